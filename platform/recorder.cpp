@@ -1,0 +1,84 @@
+#include "platform/recorder.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace plat {
+
+std::string Recorder::KeyName(const std::string& key) {
+  if (key == "\r") return "ENTER";
+  if (key == "\b") return "BS";
+  if (key == " ") return "SPACE";
+  if (key == "\x1b") return "ESC";
+  if (key == "\f") return "CLR";
+  return key;
+}
+
+static std::string Num(float v) {
+  if (v == std::floor(v) && std::fabs(v) < 1e9f) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v) + 0.0);
+    return buf;
+  }
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
+  return buf;
+}
+
+static std::string Quote(const std::string& s) {
+  std::string r = "\"";
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      r += '\\';
+      r += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      r += buf;
+    } else {
+      r += static_cast<char>(c);
+    }
+  }
+  return r + "\"";
+}
+
+std::string Recorder::Json(const Entry& e) {
+  if (e.isKey) return "{\"op\":\"key\",\"k\":" + Quote(e.key) + "}";
+  const DrawOp& o = e.op;
+  auto fill = [&] { return o.fill ? std::to_string(*o.fill) : std::string("null"); };
+  switch (o.kind) {
+    case DrawOp::kText:
+      return "{\"op\":\"text\",\"x\":" + Num(o.x1) + ",\"y\":" + Num(o.y1) + ",\"s\":" + Quote(o.text) +
+             ",\"c\":" + std::to_string(o.colour) + ",\"face\":" + Quote(o.font.face) +
+             ",\"size\":" + Num(o.font.size) + ",\"bold\":" + (o.font.bold ? "true" : "false") +
+             ",\"italic\":" + (o.font.italic ? "true" : "false") + ",\"mx\":" + Num(o.mx) +
+             ",\"my\":" + Num(o.my) + "}";
+    case DrawOp::kLine:
+      return "{\"op\":\"line\",\"x1\":" + Num(o.x1) + ",\"y1\":" + Num(o.y1) + ",\"x2\":" + Num(o.x2) +
+             ",\"y2\":" + Num(o.y2) + ",\"c\":" + std::to_string(o.colour) + ",\"w\":" + Num(o.width) + "}";
+    case DrawOp::kBox:
+      return "{\"op\":\"box\",\"x1\":" + Num(o.x1) + ",\"y1\":" + Num(o.y1) + ",\"x2\":" + Num(o.x2) +
+             ",\"y2\":" + Num(o.y2) + ",\"c\":" + std::to_string(o.colour) + ",\"fill\":" + fill() +
+             ",\"w\":" + Num(o.width) + "}";
+    case DrawOp::kDisc:
+      return "{\"op\":\"disc\",\"x\":" + Num(o.x1) + ",\"y\":" + Num(o.y1) + ",\"r\":" + Num(o.r) +
+             ",\"c\":" + std::to_string(o.colour) + "}";
+    case DrawOp::kPoly: {
+      std::string pts = "[";
+      for (size_t i = 0; i < o.pts.size(); ++i)
+        pts += (i ? ",[" : "[") + Num(o.pts[i].first) + "," + Num(o.pts[i].second) + "]";
+      pts += "]";
+      return "{\"op\":\"poly\",\"pts\":" + pts + ",\"c\":" + std::to_string(o.colour) + ",\"fill\":" + fill() +
+             ",\"w\":" + Num(o.width) + "}";
+    }
+    case DrawOp::kCls:
+      return "{\"op\":\"cls\"}";
+  }
+  return "{}";
+}
+
+void Recorder::WriteJsonLines(std::ostream& out) const {
+  for (const auto& e : entries) out << Json(e) << '\n';
+}
+
+}  // namespace plat

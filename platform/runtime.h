@@ -1,0 +1,76 @@
+// The graphics runtime the programs draw and read keys through.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/draw_op.h"
+
+namespace plat {
+
+// Thrown to end the program at once: the window was closed, or a scripted run ran out of keys.
+struct Stop {
+  enum Reason { kWindowClosed, kOutOfKeys, kEnd } reason;
+};
+
+// Where keys come from, and how the program waits.
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  // The pending key as a one-character text, or "" when there is none.
+  virtual std::string Poll() = 0;
+  // Waits without reading keys (the error trap); returns only by throwing Stop.
+  [[noreturn]] virtual void Idle() = 0;
+};
+
+class Runtime {
+ public:
+  void AddSink(DrawSink* sink) { sinks_.push_back(sink); }
+  void SetKeys(KeySource* keys) { keys_ = keys; }
+  // A fixed clock text and a fixed seed make runs repeatable.
+  void SetClock(std::string hhmmss) { fixedClock_ = std::move(hhmmss); }
+  void ForceSeed(int64_t seed) { forcedSeed_ = seed; }
+
+  // Font and pen (window-wide state).
+  void SetFontName(const std::string& face) { font_.face = face; }
+  void SetFontSize(float size) { font_.size = size; }
+  void SetFontBold(bool on) { font_.bold = on; }
+  void SetFontItalic(bool on) { font_.italic = on; }
+  void SetDrawWidth(float w) { width_ = w; }
+  float GetDrawWidth() const { return width_; }
+  const FontState& Font() const { return font_; }
+  void SetMapMode(int) {}
+  void MaximizeWindow() {}
+
+  // Drawing. Boxes take absolute corners; a box without fill is an outline.
+  void Text(float x, float y, const std::string& s, float mx, float my, int colour);
+  void Line(float x1, float y1, float x2, float y2, int colour);
+  void Box(float x1, float y1, float x2, float y2, int colour, std::optional<int> fill);
+  void Disc(float x, float y, float r, int colour);
+  void Connect(const std::vector<std::pair<float, float>>& pts, int colour, std::optional<int> fill);
+  void Cls();
+
+  // Keys, clock, random numbers.
+  std::string Inkey();
+  [[noreturn]] void Idle();
+  std::string Time() const;
+  void Randomize(int64_t seed);
+  float Rnd();  // uniform, 0 <= r < 1
+
+  // Set when the error trap was entered.
+  bool trapped = false;
+
+ private:
+  void Emit(const DrawOp& op);
+  std::vector<DrawSink*> sinks_;
+  KeySource* keys_ = nullptr;
+  FontState font_;
+  float width_ = 1;
+  std::optional<std::string> fixedClock_;
+  std::optional<int64_t> forcedSeed_;
+  uint64_t rng_ = 0x853c49e6748fea9bULL;
+};
+
+}  // namespace plat

@@ -1,0 +1,59 @@
+// The polynomial drill program: start-up, main menu, chapter frame and its chapters.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/lesson.h"
+
+namespace quenby {
+
+class Quenby : public kit::Lesson {
+ public:
+  using kit::Lesson::Lesson;
+
+  // ---- start-up, main menu and chapter frame ----
+  std::string TITLE_s;
+  float SENTAKU = 0;
+  plat::NumArray X_a, Y_a, U_a, V_a;
+  plat::TextArray X_sa, Y_sa, RAB_sa, U_sa, V_sa;
+
+  void MainStartup();
+  void MainMenu();
+  // Runs a chapter's item-line loop until its last item is chosen.
+  void RunChapter(int chapter);
+
+  // Each chapter lists its question types, one per item but the last ("終了");
+  // a null entry is a type not offered yet: choosing it shows the item line again.
+  using QuestionType = void (Quenby::*)();
+  static std::vector<QuestionType> Chapter1Types();
+  static std::vector<QuestionType> Chapter2Types();
+  static std::vector<QuestionType> Chapter3Types();
+  static std::vector<QuestionType> Chapter4Types();
+  static std::vector<QuestionType> Chapter5Types();
+  static std::vector<QuestionType> Chapter6Types();
+
+  // ---- fraction reducer ----
+  float DS = 0, DB = 0, YAK = 0;
+  std::string A2_s;
+  void ReduceFraction();
+  void GcdLcm();
+
+  // ---- shared by the chapters ----
+  float NO = 0;      // bank entry of the current question
+  float FMAESU = 0;  // a value of the previous question, so the next one differs
+
+  // ---- chapter 1: terms and degree ----
+
+  // ---- chapter 2: like terms ----
+
+  // ---- chapter 3: adding and subtracting ----
+
+  // ---- chapter 4: polynomials by numbers ----
+
+  // ---- chapter 5: monomials ----
+
+  // ---- chapter 6: value of an expression ----
+};
+
+}  // namespace quenby

@@ -1,0 +1,137 @@
+// Start-up, the main menu and the chapters' item-line loops.
+#include <array>
+#include <vector>
+
+#include "programs/quenby/quenby.h"
+
+namespace quenby {
+
+using namespace plat;
+
+namespace {
+
+struct ChapterFrame {
+  const char* itemLine;
+  bool clearOnEntry;  // ClearWorkArea and CCC1 = 7 on entry
+  std::vector<Quenby::QuestionType> types;
+};
+
+// Items 1..n-1 are question types; item n returns to the main menu.
+const std::array<ChapterFrame, 6>& Chapters() {
+  static const std::array<ChapterFrame, 6> chapters = {{
+      {"①単多判別　②項　③係数　④単項式の次数　⑤多項式の次数　⑥何次式　⑦終了", true, Quenby::Chapter1Types()},
+      {"①同類項1　②同類項2　③復習　④計算　⑤終了", true, Quenby::Chapter2Types()},
+      {"①加法　②縦加法　③減法　④縦減法　⑤終了", false, Quenby::Chapter3Types()},
+      {"①分配　②分数×　③分配÷　④÷分数　⑤a( )+b( )　⑥通分練習　⑦分数形　⑧終了", false,
+       Quenby::Chapter4Types()},
+      {"①乗法　②累乗　③除法　④逆数　⑤÷分数　⑥乗除混合×÷　⑦÷÷　⑧終了", false,
+       Quenby::Chapter5Types()},
+      {"①乗法　②分数　③累乗　④2種類　⑤整理して　⑥終了", false, Quenby::Chapter6Types()},
+  }};
+  return chapters;
+}
+
+struct MenuItem {
+  float y;
+  int colour;
+  const char* text;
+};
+
+constexpr std::array<MenuItem, 7> kMenuItems = {{
+    {120, 13, "1　項、次数"},
+    {180, 15, "2　同類項"},
+    {240, 13, "3　多項式の加減"},
+    {300, 15, "4　多項式と数の乗除"},
+    {360, 13, "5　単項式の乗除"},
+    {420, 15, "6　式の値"},
+    {480, 13, "7　終了"},
+}};
+
+// A whole number from 1 to n, or 0 when the entry names no item.
+int ItemNumber(float v, int n) {
+  if (v != Int(v) || v < 1 || v > static_cast<float>(n)) return 0;
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+void Quenby::MainStartup() {
+  RunTrapped([this] {
+    rt.SetMapMode(1);
+    rt.MaximizeWindow();
+    rt.SetFontName("ｺﾞｼｯｸ");
+    rt.SetFontSize(16);
+    rt.SetDrawWidth(3);
+    A = 0;
+    for (int field : {1, 4, 7}) A += Val(Mid(rt.Time(), field, 2));
+    rt.Randomize(static_cast<int64_t>(A));
+    CCC1 = 4;
+    KAIX = 1056, KAIY = 648;
+    TITLE_s = "quenby";
+    F_sa.Dim(40);
+    F_a.Dim(40);
+    T_sa.Dim(80);
+    T_a.Dim(80);
+    X_a.Dim(50);
+    Y_a.Dim(50);
+    X_sa.Dim(20);
+    Y_sa.Dim(20);
+    RAB_sa.Dim(10);
+    U_a.Dim(40);
+    V_a.Dim(40);
+    U_sa.Dim(40);
+    V_sa.Dim(40);
+    MainMenu();
+  });
+}
+
+void Quenby::MainMenu() {
+  for (;;) {
+    ClearWorkArea();
+    Erase(0, 0, 1760, 1800);
+    FilledBox(22, 10, 22 + 1320, 10 + 600, 15, 10);
+    CCC1 = 15;
+    X = 264, Y = 30;
+    AA_s = "＜" + TITLE_s + "　メニュー＞";
+    DrawFormula();
+    for (const MenuItem& item : kMenuItems) {
+      CCC1 = static_cast<float>(item.colour);
+      X = 44, Y = item.y;
+      AA_s = item.text;
+      DrawFormula();
+    }
+    CCC1 = 0;
+    X = KAIX - 240, Y = KAIY;
+    AA_s = "番号を入力して下さい。";
+    DrawPlainText();
+    AskNumber();
+    ClearNumberPrompt();
+    int item = ItemNumber(AINP, 7);
+    if (item == 7) return;  // ends the program
+    if (item == 0) continue;
+    Erase(0, 0, 1760, 1800);
+    RunChapter(item);
+  }
+}
+
+void Quenby::RunChapter(int chapter) {
+  const ChapterFrame& frame = Chapters()[static_cast<size_t>(chapter - 1)];
+  if (frame.clearOnEntry) {
+    ClearWorkArea();
+    CCC1 = 7;
+  }
+  const int n = static_cast<int>(frame.types.size()) + 1;
+  for (;;) {
+    AA_s = frame.itemLine;
+    AskChoice();
+    SENTAKU = AINP;
+    AINP = 10;
+    ClearChoiceBand();
+    int item = ItemNumber(SENTAKU, n);
+    if (item == 0) continue;
+    if (item == n) return;
+    if (QuestionType type = frame.types[static_cast<size_t>(item - 1)]) (this->*type)();
+  }
+}
+
+}  // namespace quenby
