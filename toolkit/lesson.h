@@ -7,9 +7,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/basic.h"
 #include "platform/runtime.h"
+#include "toolkit/step_table.h"
 
 namespace kit {
 
@@ -102,6 +104,11 @@ class Lesson {
   void BracketNegative();
   static float FloorMod(float a, float b);
   void GcdLcmLoop();
+
+  // Step tables: draws each row in turn (see step_table.h).
+  void DrawSteps(const StepTable& table, const std::vector<std::string>& args = {});
+  void DrawStep(const Step& step, const std::vector<std::string>& args = {});
+  float AnchorValue(Ref ref) const;
 
   // Runtime shorthands.
   float Rnd() { return rt.Rnd(); }

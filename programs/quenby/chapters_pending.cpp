@@ -3,9 +3,6 @@
 
 namespace quenby {
 
-std::vector<Quenby::QuestionType> Quenby::Chapter1Types() { return std::vector<QuestionType>(6); }
-std::vector<Quenby::QuestionType> Quenby::Chapter2Types() { return std::vector<QuestionType>(4); }
-std::vector<Quenby::QuestionType> Quenby::Chapter3Types() { return std::vector<QuestionType>(4); }
 std::vector<Quenby::QuestionType> Quenby::Chapter4Types() { return std::vector<QuestionType>(7); }
 std::vector<Quenby::QuestionType> Quenby::Chapter5Types() { return std::vector<QuestionType>(7); }
 std::vector<Quenby::QuestionType> Quenby::Chapter6Types() { return std::vector<QuestionType>(5); }

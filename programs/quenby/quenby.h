@@ -48,6 +48,10 @@ class Quenby : public kit::Lesson {
   // ---- chapter 2: like terms ----
 
   // ---- chapter 3: adding and subtracting ----
+  void Chapter3AddRow();
+  void Chapter3AddColumns();
+  void Chapter3SubtractRow();
+  void Chapter3SubtractColumns();
 
   // ---- chapter 4: polynomials by numbers ----
 

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds everything with warnings on and runs the tests. Pass --sanitize to build and run
+# them under AddressSanitizer and UndefinedBehaviorSanitizer (in build-sanitize/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=build
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = "--sanitize" ]; then
+  dir=build-sanitize
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DDRILLS_SANITIZE=ON)
+fi
+cmake -S . -B "$dir" "${flags[@]}" >/dev/null
+cmake --build "$dir" -j"$(nproc)"
+cd "$dir"
+ctest --output-on-failure -j"$(nproc)" --timeout 300
