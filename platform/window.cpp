@@ -16,6 +16,10 @@ constexpr Uint32 kWaitMs = 20;  // how long a poll waits for an event before ans
 
 Window::Window(const std::string& caption) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The page is rasterised by the canvas; blitting it needs no GPU, and a software renderer
+  // starts at once where GL would be emulated.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
   SDL_Rect usable{0, 0, 1440, 720};
   SDL_GetDisplayUsableBounds(0, &usable);
