@@ -122,13 +122,16 @@ void Canvas::DrawText(const DrawOp& op) {
 
 void Canvas::Draw(const DrawOp& op) {
   double hw = op.width / 2 + 1;
+  // Shapes in the background colour erase what the same shape drew before. Anti-aliased edges
+  // would leave a faint rim of the old ink, so erasing shapes reach one device pixel further.
+  const double bleed = 1.0 / scale_;
   switch (op.kind) {
     case DrawOp::kText:
       DrawText(op);
       break;
     case DrawOp::kLine:
       if (OffPage(op.x1 - hw, op.y1 - hw, op.x2 + hw, op.y2 + hw)) return;
-      cairo_set_line_width(cr_, op.width);
+      cairo_set_line_width(cr_, op.colour == kBackground ? op.width + 2 * bleed : op.width);
       cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
       SetColour(cr_, op.colour);
       cairo_move_to(cr_, op.x1, op.y1);
@@ -141,6 +144,14 @@ void Canvas::Draw(const DrawOp& op) {
       double x = std::min(op.x1, op.x2), y = std::min(op.y1, op.y2);
       double w = std::fabs(op.x2 - op.x1), h = std::fabs(op.y2 - op.y1);
       if (OffPage(x - hw, y - hw, x + w + hw, y + h + hw)) return;
+      if (op.colour == kBackground && op.fill == kBackground) {  // an erase: cover the border's reach
+        double grow = op.width / 2 + bleed;
+        cairo_rectangle(cr_, x - grow, y - grow, w + 2 * grow, h + 2 * grow);
+        SetColour(cr_, kBackground);
+        cairo_fill(cr_);
+        MarkDirty(x - hw - bleed, y - hw - bleed, x + w + hw + bleed, y + h + hw + bleed);
+        return;
+      }
       if (op.fill) {
         cairo_rectangle(cr_, x, y, w, h);
         SetColour(cr_, *op.fill);
@@ -158,6 +169,7 @@ void Canvas::Draw(const DrawOp& op) {
       if (OffPage(op.x1 - op.r, op.y1 - op.r, op.x1 + op.r, op.y1 + op.r)) return;
       // At least about one device pixel across, so the smallest dots stay visible.
       double r = std::max<double>(op.r, 0.6 / scale_);
+      if (op.colour == kBackground) r += bleed;
       cairo_new_sub_path(cr_);
       cairo_arc(cr_, op.x1, op.y1, r, 0, 2 * M_PI);
       SetColour(cr_, op.colour);

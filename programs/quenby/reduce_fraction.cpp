@@ -41,7 +41,7 @@ void Quenby::ReduceFraction() {
   if (YAK == 4 || YAK == 1) {
     A2_s = num;
   } else if (YAK == 5) {
-    A2_s = "0";
+    A2_s = std::string(1, '0');  // not a literal assign: g++ 12 warns falsely on it
   } else {
     if (!num.empty() && num[0] == '-') num.erase(0, 1);
     A2_s = std::string(sign < 0 ? "-" : "") + "ﾀ" + num + "/" + den + "ﾀ";
