@@ -1,7 +1,7 @@
 #include "platform/basic.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace plat {
@@ -30,31 +30,36 @@ float Pow(float a, float b, std::source_location loc) {
 
 float Atn(float v) { return std::atan(v); }
 
+// Formats through std::to_chars, which ignores the locale: the point is always ".".
+static std::string Format(double v, std::chars_format fmt, int precision) {
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, v, fmt, precision);
+  return std::string(buf, res.ptr);
+}
+
 std::string Str(float v) {
   if (v == 0) return " 0";  // also a negative zero
-  char buf[32];
-  float mag = std::fabs(v);
-  if (mag >= 1e7f || mag < 1e-7f) {
-    std::snprintf(buf, sizeof buf, "%.6E", static_cast<double>(mag));
+  const double mag = std::fabs(static_cast<double>(v));
+  const char* sign = v < 0 ? "-" : " ";
+  if (mag >= 1e7 || mag < 1e-7) {
     // 1.234568E+08: drop trailing zeros of the mantissa
-    std::string s = buf;
-    auto e = s.find('E');
-    std::string mant = s.substr(0, e), ex = s.substr(e);
+    std::string s = Format(mag, std::chars_format::scientific, 6);
+    auto e = s.find('e');
+    std::string mant = s.substr(0, e), ex = "E" + s.substr(e + 1);
     while (!mant.empty() && mant.back() == '0') mant.pop_back();
     if (!mant.empty() && mant.back() == '.') mant.pop_back();
-    s = mant + ex;
-    return (v < 0 ? "-" : " ") + s;
+    return sign + mant + ex;
   }
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(mag));
-  std::string s = buf;
-  if (s.find('e') != std::string::npos) {  // %.7g chose exponent form for small values
-    std::snprintf(buf, sizeof buf, "%.9f", static_cast<double>(mag));
-    s = buf;
+  std::string s = Format(mag, std::chars_format::general, 7);
+  if (s.find('e') != std::string::npos) {  // exponent form chosen for small values
+    s = Format(mag, std::chars_format::fixed, 9);
     while (s.back() == '0') s.pop_back();
   }
   if (s.size() > 1 && s[0] == '0' && s[1] == '.') s.erase(0, 1);
-  return (v < 0 ? "-" : " ") + s;
+  return sign + s;
 }
+
+static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 float Val(const std::string& s) {
   size_t i = 0;
@@ -62,10 +67,10 @@ float Val(const std::string& s) {
   size_t start = i;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   size_t digits = 0;
-  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+  while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
   if (i < s.size() && s[i] == '.') {
     ++i;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
   }
   if (digits == 0) return 0;
   size_t end = i;
@@ -73,7 +78,7 @@ float Val(const std::string& s) {
     size_t j = i + 1;
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
     size_t k = j;
-    while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) ++k;
+    while (k < s.size() && IsDigit(s[k])) ++k;
     if (k > j) end = k;
   }
   // Parse by hand so that the locale's decimal point never matters.

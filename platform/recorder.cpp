@@ -1,6 +1,6 @@
 #include "platform/recorder.h"
 
-#include <cmath>
+#include <charconv>
 #include <cstdio>
 
 namespace plat {
@@ -14,15 +14,12 @@ std::string Recorder::KeyName(const std::string& key) {
   return key;
 }
 
+// The shortest decimal that reads back as the same number, whatever the locale.
 static std::string Num(float v) {
-  if (v == std::floor(v) && std::fabs(v) < 1e9f) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v) + 0.0);
-    return buf;
-  }
+  if (v == 0) return "0";  // never "-0"
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
-  return buf;
+  auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, res.ptr);
 }
 
 static std::string Quote(const std::string& s) {

@@ -57,7 +57,9 @@ class Runtime {
   [[noreturn]] void Idle();
   std::string Time() const;
   void Randomize(int64_t seed);
-  float Rnd();  // uniform, 0 <= r < 1
+  float Rnd();  // uniform, 0 <= r <= kLargestRnd < 1
+  // Draws have 16 bits, so INT(RND*n+k) stays below n+k in single precision.
+  static constexpr float kLargestRnd = 65535.0f / 65536.0f;
 
   // Set when the error trap was entered.
   bool trapped = false;

@@ -111,6 +111,13 @@ class QuenbyWindow : public ::testing::Test {
     return p;
   }
 
+  // Waits until the page shows the colour at a point (the screen catches up after a key).
+  unsigned long WaitForPixel(Window w, int px, int py, unsigned long want) {
+    unsigned long got = 0;
+    for (int i = 0; i < 100 && (got = PagePixel(w, px, py)) != want; ++i) std::this_thread::sleep_for(50ms);
+    return got;
+  }
+
   void Close(Window w) {
     XEvent ev{};
     ev.xclient.type = ClientMessage;
@@ -136,10 +143,10 @@ TEST_F(QuenbyWindow, OpensFullScreenTakesKeysAndClosesCleanly) {
   EXPECT_EQ(attr.width, 1920);
   EXPECT_GE(attr.height, 1000);
 
-  EXPECT_EQ(PagePixel(w, 700, 300), 0x102060u) << "main-menu panel";
+  EXPECT_EQ(WaitForPixel(w, 700, 300, 0x102060u), 0x102060u) << "main-menu panel";
   Type(w, "type 1");
   Type(w, "key Return");
-  EXPECT_EQ(PagePixel(w, 700, 300), 0xFFFFFFu) << "chapter 1 erased the page";
+  EXPECT_EQ(WaitForPixel(w, 700, 300, 0xFFFFFFu), 0xFFFFFFu) << "chapter 1 erased the page";
 
   // The window stays responsive while the program polls, and does not burn a core.
   auto ticks = [&] {

@@ -21,7 +21,9 @@ void Lesson::ErrorTrap() {
   A_s = Str(A);
   B = ERR;
   B_s = Str(B);
-  rt.Text(288, 432, A_s + "," + B_s + "エラーが発生しました。マウスで×をクリックして下さい。", 1, 1, 13);
+  std::string message = A_s;
+  message.append(",").append(B_s).append("エラーが発生しました。マウスで×をクリックして下さい。");
+  rt.Text(288, 432, message, 1, 1, 13);
   rt.trapped = true;
   rt.Idle();
 }

@@ -1,15 +1,18 @@
 // replay PROGRAM --seed N --keys "TOKENS" [--trace FILE] [--png FILE]
 // Runs a drill program headless with scripted keys until it ends or asks for a key when none
 // is left, then writes the trace of its calls (JSON Lines) and the page as a PNG.
-// Exit: 0 done, 2 bad use or program not built, 3 the error trap was entered.
+// Trace lines, one JSON object per call in order (numbers as the shortest exact decimal):
+//   {"op":"text","x","y","s","c","face","size","bold","italic","mx","my"}
+//   {"op":"line","x1","y1","x2","y2","c","w"}    {"op":"box","x1","y1","x2","y2","c","fill","w"}
+//   {"op":"disc","x","y","r","c"}    {"op":"poly","pts":[[x,y],...],"c","fill","w"}
+//   {"op":"cls"}    {"op":"key","k"}  (k: the character, or ENTER, BS, SPACE, ESC, CLR)
+// fill is a colour or null (an outline). Keys: one character each, or ENTER, BS, SPACE, ESC, CLR.
+// Exit: 0 done, 1 a fault outside the error trap, 2 bad use, program not built or a file not
+// written, 3 the error trap was entered.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
-#include "platform/basic.h"
-#include "platform/canvas.h"
-#include "platform/recorder.h"
 #include "platform/script_keys.h"
 #include "tools/replay/programs.h"
 
@@ -52,28 +55,5 @@ int main(int argc, char** argv) {
   plat::ScriptKeys script;
   if (!script.Add(keys)) return Usage("a key token is not a key");
 
-  plat::Runtime rt;
-  plat::Recorder recorder;
-  plat::Canvas canvas(1.0);
-  rt.AddSink(&recorder);
-  rt.AddSink(&canvas);
-  rt.SetKeys(&script);
-  rt.SetClock("12:00:00");
-  rt.ForceSeed(seed);
-  int code = 0;
-  try {
-    program(rt);
-  } catch (const plat::Stop&) {
-  } catch (const plat::Fault& f) {
-    std::fprintf(stderr, "replay: fault %d at %s:%d outside the error trap\n", f.code, f.file.c_str(), f.line);
-    code = 1;
-  }
-  if (rt.trapped) code = 3;
-  if (!trace.empty()) {
-    std::ofstream out(trace);
-    recorder.WriteJsonLines(out);
-    if (!out) return Usage(("cannot write " + trace).c_str());
-  }
-  if (!png.empty() && !canvas.WritePng(png)) return Usage(("cannot write " + png).c_str());
-  return code;
+  return replay::Run(program, script, seed, trace, png);
 }

@@ -1,10 +1,11 @@
-// The drill programs the replay tool can run, by name.
+// The drill programs the replay tool can run, by name, and the headless run itself.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "platform/runtime.h"
+#include "platform/script_keys.h"
 
 namespace replay {
 
@@ -13,5 +14,12 @@ using Program = std::function<void(plat::Runtime&)>;
 // Empty when the name is no program that is built.
 Program FindProgram(const std::string& name);
 bool IsKnownName(const std::string& name);
+
+// Runs program with the scripted keys and a fixed clock and seed until it ends or asks for a
+// key when none is left; writes the trace (JSON Lines) and the page (PNG) where a path is given.
+// Returns the exit code: 0 done, 1 a fault outside the error trap, 2 a file could not be
+// written, 3 the error trap was entered.
+int Run(const Program& program, plat::ScriptKeys& keys, long long seed, const std::string& trace,
+        const std::string& png);
 
 }  // namespace replay

@@ -1,0 +1,154 @@
+// Number texts, term-text sign routines, the Euclid loop and quenby's fraction reducer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "programs/quenby/quenby.h"
+#include "tests/lesson_rig.h"
+
+namespace {
+
+using NumberTexts = testing_harness::LessonTest;
+
+TEST_F(NumberTexts, RefreshWritesEveryEntry) {
+  k.T_a.Dim(80);
+  k.T_sa.Dim(80);
+  k.F_a.Dim(40);
+  k.F_sa.Dim(40);
+  k.T_a(1) = 0.5f;
+  k.T_a(2) = -3;
+  k.T_a(3) = -0.5f;
+  k.T_a(4) = -0.0f;
+  k.T_a(5) = 12.25f;
+  k.T_a(80) = 7;
+  k.F_a(1) = -216;
+  k.F_a(40) = 0.05f;
+  k.RefreshNumberTexts();
+  EXPECT_EQ(k.T_sa(1), ".5");
+  EXPECT_EQ(k.T_sa(2), "-3");
+  EXPECT_EQ(k.T_sa(3), "-.5");
+  EXPECT_EQ(k.T_sa(4), "0");  // never "-0"
+  EXPECT_EQ(k.T_sa(5), "12.25");
+  EXPECT_EQ(k.T_sa(6), "0");  // never set
+  EXPECT_EQ(k.T_sa(80), "7");
+  EXPECT_EQ(k.F_sa(1), "-216");
+  EXPECT_EQ(k.F_sa(39), "0");
+  EXPECT_EQ(k.F_sa(40), ".05");
+}
+
+TEST_F(NumberTexts, RefreshFollowsTheSizeOfF) {
+  k.T_a.Dim(80);
+  k.T_sa.Dim(80);
+  k.F_a.Dim(50);
+  k.F_sa.Dim(50);
+  k.F_a(50) = 9;
+  k.RefreshNumberTexts();
+  EXPECT_EQ(k.F_sa(50), "9");
+}
+
+struct SignCase {
+  void (kit::Lesson::*routine)();
+  const char* name;
+  const char* in;
+  const char* out;
+};
+
+TEST_F(NumberTexts, SignRoutines) {
+  using L = kit::Lesson;
+  const SignCase cases[] = {
+      {&L::FlipSign, "FlipSign", "-3a", "+3a"},          {&L::FlipSign, "FlipSign", "+3a", "-3a"},
+      {&L::FlipSign, "FlipSign", "a", "-a"},             {&L::FlipSign, "FlipSign", "", ""},
+      {&L::DropPlus, "DropPlus", "+x", "x"},             {&L::DropPlus, "DropPlus", "-x", "-x"},
+      {&L::DropPlus, "DropPlus", "++x", "+x"},           {&L::DropPlus, "DropPlus", "", ""},
+      {&L::DropSign, "DropSign", "-x", "x"},             {&L::DropSign, "DropSign", "+x", "x"},
+      {&L::DropSign, "DropSign", "x", "x"},              {&L::DropSign, "DropSign", "", ""},
+      {&L::BracketNegative, "BracketNegative", "-4", "(-4)"},
+      {&L::BracketNegative, "BracketNegative", "2a-b", "(2a-b)"},
+      {&L::BracketNegative, "BracketNegative", "4", "4"},
+      {&L::BracketNegative, "BracketNegative", "", ""},
+  };
+  for (const auto& c : cases) {
+    k.A_s = c.in;
+    (k.*c.routine)();
+    EXPECT_EQ(k.A_s, c.out) << c.name << "(" << c.in << ")";
+  }
+}
+
+TEST(FloorMod, RemainderTakesTheSignOfTheDivisor) {
+  EXPECT_EQ(kit::Lesson::FloorMod(7, 3), 1);
+  EXPECT_EQ(kit::Lesson::FloorMod(-7, 3), 2);
+  EXPECT_EQ(kit::Lesson::FloorMod(7, -3), -2);
+  EXPECT_EQ(kit::Lesson::FloorMod(12, 6), 0);
+  EXPECT_EQ(kit::Lesson::FloorMod(0, 5), 0);
+  EXPECT_THROW(kit::Lesson::FloorMod(1, 0), plat::Fault);
+}
+
+struct EuclidCase {
+  float x1, x2, gcd, lcm, product;
+};
+
+TEST_F(NumberTexts, EuclidLoop) {
+  const EuclidCase cases[] = {
+      {12, 18, 6, 36, 216}, {7, 1, 1, 7, 7}, {0, 5, 5, 0, 0}, {18, 12, 6, 36, 216}, {9, 9, 9, 9, 81}, {1, 7, 1, 7, 7},
+  };
+  for (const auto& c : cases) {
+    k.X1 = c.x1, k.X2 = c.x2;
+    k.GcdLcmLoop();
+    EXPECT_EQ(k.X3, c.gcd) << c.x1 << "," << c.x2;
+    EXPECT_EQ(k.X4, c.lcm) << c.x1 << "," << c.x2;
+    EXPECT_EQ(k.LB8, c.product) << c.x1 << "," << c.x2;
+    EXPECT_EQ(k.X1, c.gcd);
+    EXPECT_EQ(k.X2, 0);
+  }
+}
+
+struct ReduceCase {
+  float ds, db;
+  float kind, outDS, outDB, gcd, lcm;
+  const char* markup;
+};
+
+// Values the outputs hold before each call, to see which ones a kind leaves alone.
+constexpr float kBefore = -99;
+const char kBeforeMarkup[] = "before";
+
+TEST(ReduceFraction, KindsAndMarkup) {
+  const ReduceCase cases[] = {
+      {6, 4, 2, 3, 2, 2, 12, "ﾀ3/2ﾀ"},
+      {3, 5, 3, 3, 5, 1, 15, "ﾀ3/5ﾀ"},
+      {-3, 5, 2, -3, 5, 1, 15, "-ﾀ3/5ﾀ"},
+      {3, -5, 2, -3, 5, 1, 15, "-ﾀ3/5ﾀ"},
+      {-3, -5, 2, 3, 5, 1, 15, "ﾀ3/5ﾀ"},
+      {-6, -4, 2, 3, 2, 2, 12, "ﾀ3/2ﾀ"},
+      {-6, 4, 2, -3, 2, 2, 12, "-ﾀ3/2ﾀ"},
+      {6, 3, 1, 2, 1, 3, 6, "2"},
+      {-6, 3, 1, -2, 1, 3, 6, "-2"},
+      {7, -1, 1, -7, 1, 1, 7, "-7"},
+      {-7, -1, 1, 7, 1, 1, 7, "7"},
+      {7, 1, 4, 7, 1, kBefore, kBefore, "7"},
+      {-7, 1, 4, -7, 1, kBefore, kBefore, "-7"},
+      {0, 1, 4, 0, 1, kBefore, kBefore, "0"},
+      {0, 5, 5, 0, 5, kBefore, kBefore, "0"},
+      {0, -5, 5, 0, -5, kBefore, kBefore, "0"},
+      {5, 0, 0, 5, 0, kBefore, kBefore, kBeforeMarkup},
+      {12, 8, 2, 3, 2, 4, 24, "ﾀ3/2ﾀ"},
+      {10, 15, 2, 2, 3, 5, 30, "ﾀ2/3ﾀ"},
+  };
+  plat::Runtime rt;
+  quenby::Quenby q(rt);
+  for (const auto& c : cases) {
+    q.DS = c.ds, q.DB = c.db;
+    q.X3 = kBefore, q.X4 = kBefore;
+    q.A2_s = kBeforeMarkup;
+    q.ReduceFraction();
+    const std::string what = std::to_string(static_cast<int>(c.ds)) + " over " + std::to_string(static_cast<int>(c.db));
+    EXPECT_EQ(q.YAK, c.kind) << what;
+    EXPECT_EQ(q.DS, c.outDS) << what;
+    EXPECT_EQ(q.DB, c.outDB) << what;
+    EXPECT_EQ(q.X3, c.gcd) << what;
+    EXPECT_EQ(q.X4, c.lcm) << what;
+    EXPECT_EQ(q.A2_s, c.markup) << what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// The runtime layer: number texts, random draws, text functions, arrays, faults, palette.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/basic.h"
+#include "platform/palette.h"
+#include "platform/recorder.h"
+#include "platform/runtime.h"
+#include "tests/harness.h"
+
+namespace {
+
+using namespace plat;
+
+struct StrCase {
+  float value;
+  const char* text;
+};
+
+TEST(NumberToText, WritesTheRuntimeForm) {
+  const StrCase cases[] = {
+      {5, " 5"},        {-3, "-3"},           {0.5f, " .5"},       {-0.5f, "-.5"},   {0, " 0"},
+      {-0.0f, " 0"},    {12.25f, " 12.25"},   {-1.5f, "-1.5"},     {0.05f, " .05"},  {1.0f / 3, " .3333333"},
+      {123456, " 123456"}, {1e8f, " 1E+08"}, {0.00001f, " .00001"}, {-216, "-216"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Str(c.value), c.text) << c.value;
+}
+
+struct ValCase {
+  const char* text;
+  float value;
+};
+
+TEST(TextToNumber, ReadsTheLeadingNumber) {
+  const ValCase cases[] = {
+      {".5", 0.5f}, {"-.5", -0.5f}, {"12-3", 12}, {"", 0},      {"abc", 0},     {"  7", 7},
+      {"1/2", 1},   {"-6", -6},     {"1.5", 1.5f}, {"+4", 4},   {"-", 0},       {".", 0},
+      {"3a", 3},    {"0012", 12},   {"2.5.1", 2.5f}, {"--5", 0}, {"１２", 0},
+  };
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(Val(c.text), c.value) << '"' << c.text << '"';
+}
+
+// A locale whose decimal mark is a comma: an installed one, or one built into the test output.
+bool UseCommaLocale() {
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+    if (std::setlocale(LC_NUMERIC, name)) return true;
+  const std::string dir = testing_harness::OutputPath("locale");
+  std::filesystem::create_directories(dir);
+  const std::string cmd = "localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 >/dev/null 2>&1";
+  if (!std::filesystem::exists(dir + "/de_DE.UTF-8") && std::system(cmd.c_str()) != 0) return false;
+  setenv("LOCPATH", dir.c_str(), 1);
+  const bool ok = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  unsetenv("LOCPATH");
+  return ok;
+}
+
+TEST(NumberToText, IgnoresTheLocale) {
+  if (!UseCommaLocale()) GTEST_SKIP() << "no locale with a decimal comma can be had";
+  const std::string str = Str(-1.25f), half = Str(0.5f);
+  const float val = Val("1.5");
+  Recorder::Entry e;
+  e.op.kind = DrawOp::kDisc;
+  e.op.x1 = 1023.5f;
+  const std::string json = Recorder::Json(e);
+  std::setlocale(LC_NUMERIC, "C");
+  EXPECT_EQ(str, "-1.25");
+  EXPECT_EQ(half, " .5");
+  EXPECT_FLOAT_EQ(val, 1.5f);
+  EXPECT_NE(json.find("\"x\":1023.5,"), std::string::npos) << json;
+}
+
+TEST(Random, DrawsStayBelowOne) {
+  Runtime rt;
+  rt.Randomize(7);
+  float largest = 0;
+  for (int i = 0; i < 1'000'000; ++i) {
+    const float r = rt.Rnd();
+    ASSERT_GE(r, 0.0f);
+    ASSERT_LT(r, 1.0f);
+    if (r > largest) largest = r;
+  }
+  EXPECT_LE(largest, Runtime::kLargestRnd);
+  EXPECT_GT(largest, 0.999f);
+}
+
+TEST(Random, TheLargestDrawNeverReachesTheCount) {
+  // INT(RND*n+k) must stay below n+k even for the largest draw the generator can give.
+  for (int n = 2; n <= 100; ++n)
+    for (int k = -4; k <= 13; ++k) {
+      const float r = Runtime::kLargestRnd;
+      EXPECT_EQ(Int(r * static_cast<float>(n) + static_cast<float>(k)), static_cast<float>(n + k - 1))
+          << "n=" << n << " k=" << k;
+    }
+}
+
+TEST(Random, SameSeedSameDraws) {
+  Runtime a, b, c;
+  a.Randomize(42);
+  b.Randomize(42);
+  c.Randomize(43);
+  bool differs = false;
+  for (int i = 0; i < 100; ++i) {
+    const float ra = a.Rnd(), rb = b.Rnd(), rc = c.Rnd();
+    EXPECT_EQ(ra, rb);
+    differs |= ra != rc;
+  }
+  EXPECT_TRUE(differs);
+}
+
+TEST(Random, ForcedSeedOverridesTheProgramsSeed) {
+  Runtime a, b;
+  a.ForceSeed(5);
+  a.Randomize(99);
+  b.Randomize(5);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(a.Rnd(), b.Rnd());
+}
+
+TEST(TextFunctions, CountCharactersAndCodePageBytes) {
+  EXPECT_EQ(KLen("①AB上"), 4);
+  EXPECT_EQ(Len("①AB上"), 6);
+  EXPECT_EQ(KLen("ﾀ1/cﾀ"), 5);
+  EXPECT_EQ(Len("ﾀ1/cﾀ"), 5);  // half-width katakana is single-byte
+  EXPECT_FALSE(IsDoubleByte("ﾀ"));
+  EXPECT_TRUE(IsDoubleByte("Α"));
+  EXPECT_TRUE(IsDoubleByte("　"));
+  EXPECT_EQ(Len(""), 0);
+
+  EXPECT_EQ(KLeft("①AB上", 2), "①A");
+  EXPECT_EQ(KRight("①AB上", 2), "B上");
+  EXPECT_EQ(KMid("①AB上", 2, 2), "AB");
+  EXPECT_EQ(KMid("①AB上", 3), "B上");
+  EXPECT_EQ(KMid("①AB上", 9), "");
+  EXPECT_EQ(KInstr("①AB上", "B"), 3);
+  EXPECT_EQ(KInstr("①AB上", "z"), 0);
+
+  EXPECT_EQ(Left("ab上c", 2), "ab");
+  EXPECT_EQ(Right("上ab", 2), "ab");
+  EXPECT_EQ(Mid("a上b", 2, 2), "上");
+  EXPECT_EQ(Mid("a上b", 4, 1), "b");
+  EXPECT_EQ(Mid("12:34:56", 4, 2), "34");
+  EXPECT_EQ(Instr("①AB上", "B"), 4);
+  EXPECT_EQ(Instr("上ab", "a"), 3);
+  EXPECT_EQ(Instr("ﾀabﾀ", "b"), 3);
+  EXPECT_EQ(Instr("abc", "z"), 0);
+
+  EXPECT_EQ(Chr(65), "A");
+  EXPECT_EQ(Asc("A"), 65);
+  EXPECT_EQ(Asc(Chr(0x3042)), 0x3042);
+}
+
+TEST(Faults, ArrayIndexOutsideTheBounds) {
+  NumArray t;
+  t.Dim(80);
+  t(80) = 3;
+  t(0) = 1;
+  EXPECT_EQ(t(80), 3);
+  EXPECT_EQ(t.Bound(), 80);
+  for (float bad : {81.0f, -1.0f, 1000.0f}) {
+    try {
+      t(bad);
+      ADD_FAILURE() << "no fault for index " << bad;
+    } catch (const Fault& f) {
+      EXPECT_EQ(f.code, kFaultSubscript);
+    }
+  }
+  TextArray s;
+  EXPECT_THROW(s(1), Fault);  // never dimensioned
+  s.Dim(10);
+  EXPECT_THROW(s.Dim(10), Fault);  // dimensioned once only
+}
+
+TEST(Faults, DivisionByZeroNamesItsLine) {
+  EXPECT_EQ(Div(7, 2), 3.5f);
+  const int line = __LINE__ + 2;
+  try {
+    Div(1, 0);
+    ADD_FAILURE() << "no fault";
+  } catch (const Fault& f) {
+    EXPECT_EQ(f.code, kFaultDivisionByZero);
+    EXPECT_EQ(f.line, line);
+  }
+  EXPECT_THROW(Div(0, 0), Fault);
+  EXPECT_THROW(Div(1e38f, 1e-38f), Fault);  // overflow
+  EXPECT_THROW(Pow(0, -1), Fault);
+  EXPECT_THROW(Asc(""), Fault);
+}
+
+// Each text colour on each fill it is drawn on must keep a contrast of at least 3:1.
+TEST(Palette, TextColoursContrastWithTheirFills) {
+  struct Pair {
+    int ink, fill;
+    const char* use;
+  };
+  const Pair pairs[] = {
+      {0, 15, "body text"},        {3, 15, "mathematics"},      {5, 15, "answers"},
+      {7, 15, "headings"},         {9, 4, "any-key banner"},    {9, 12, "next-step banner"},
+      {15, 10, "menu heading"},    {13, 10, "menu items"},      {15, 10, "menu items"},
+      {0, 13, "table cell"},       {3, 13, "table cell"},       {5, 13, "table cell"},
+      {0, 11, "marked cell"},      {3, 11, "marked cell"},      {5, 11, "marked cell"},
+      {13, 15, "error text"},      {3, 15, "point"},            {5, 15, "point"},
+      {7, 15, "point"},            {9, 15, "point, dotted arc"}, {11, 15, "dotted arc"},
+  };
+  for (const auto& p : pairs) {
+    const double ratio = Contrast(kPalette[static_cast<size_t>(p.ink)], kPalette[static_cast<size_t>(p.fill)]);
+    EXPECT_GE(ratio, 3.0) << p.use << ": colour " << p.ink << " on " << p.fill << " gives " << ratio;
+  }
+  EXPECT_NEAR(Contrast(kPalette[0], kPalette[15]), 21.0, 1e-9);
+}
+
+}  // namespace
