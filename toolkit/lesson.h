@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,27 @@ namespace kit {
 
 using plat::NumArray;
 using plat::TextArray;
+
+// A number array with two subscripts, G(i, j): dimensioned once, indexed from 0 up to each
+// bound inclusive, every index checked like plat::Array.
+class NumArray2 {
+ public:
+  void Dim(int bound1, int bound2, std::source_location loc = std::source_location::current()) {
+    if (bound1 < 0 || bound2 < 0 || !items_.empty()) plat::RaiseFault(plat::kFaultIllegalCall, loc);
+    n1_ = bound1 + 1, n2_ = bound2 + 1;
+    items_.assign(static_cast<size_t>(n1_) * static_cast<size_t>(n2_), 0.0f);
+  }
+  float& operator()(float i, float j, std::source_location loc = std::source_location::current()) {
+    const float ri = plat::Int(i + 0.5f), rj = plat::Int(j + 0.5f);
+    if (!(ri >= 0) || ri >= static_cast<float>(n1_) || !(rj >= 0) || rj >= static_cast<float>(n2_))
+      plat::RaiseFault(plat::kFaultSubscript, loc);
+    return items_[static_cast<size_t>(ri) * static_cast<size_t>(n2_) + static_cast<size_t>(rj)];
+  }
+
+ private:
+  int n1_ = 0, n2_ = 0;
+  std::vector<float> items_;
+};
 
 class Lesson {
  public:
@@ -114,6 +136,67 @@ class Lesson {
   float Rnd() { return rt.Rnd(); }
   void FilledBox(float x1, float y1, float x2, float y2, int border, int fill) { rt.Box(x1, y1, x2, y2, border, fill); }
   void Erase(float x1, float y1, float x2, float y2) { rt.Box(x1, y1, x2, y2, 15, 15); }
+
+  // ==== figure routines: boxed and column formulas, angles and arcs, planes and graphs, ====
+  // ==== polygons, braces, arrows and slope triangles                                   ====
+  static constexpr float kPi = 3.14159f;
+  static constexpr const char* kGothicFace = "ゴシック";
+  static constexpr const char* kSerifFace = "Times New Roman";
+
+  // Boxed, column and compact formulas.
+  std::string A1_s, A2_s, ENZAN_s, MOTOA_s;
+  float HABA = 0, TATE = 0, TAKASA = 0;
+  float Y2 = 0, Y3 = 0, Y4 = 0, Y5 = 0, Y6 = 0, Y7 = 0;
+  float LT = 0, LT1 = 0, LT2 = 0;
+  void DrawBoxedFormula();
+  void DrawBoxAroundFormula();
+  void DrawColumnPair();
+  void DrawCompactFormula();
+
+  // Angles, labels beside a point, dotted arcs.
+  float ZX0 = 0, ZY0 = 0, ZX1 = 0, ZY1 = 0, ZX2 = 0, ZY2 = 0;
+  float HHP = 0, HH5 = 0, ITI = 0, NAGASA = 0, AAAX = 0, AAAY = 0, HOUKOU = 0;
+  float R = 0, II = 0;
+  std::string AAA_s;
+  void DirectionAngle();
+  void BisectAngle();
+  void PlaceLabel();
+  void DrawDottedArc();
+
+  // Graph paper, coordinate planes, points and graphs (the graph frame and its inputs).
+  float GX0 = 0, GY0 = 0, GX1 = 0, GY1 = 0, GX2 = 0, GY2 = 0;
+  float SIZE = 0, SIZE1 = 0, BAIX = 0, BAIY = 0, GGX = 0, GGY = 0;
+  float AA1 = 0, AA2 = 0, BB1 = 0, BB2 = 0, NASI = 0, YOKO = 0;
+  float XG = 0, YG = 0, GX = 0, GY = 0, KASANARIX = 0, KASANARIY = 0;
+  float IROIRO = 0, AA = 0, BB = 0, CC = 0, P1 = 0;
+  void DrawCoordinatePlane();
+  void DrawScaleNumbers();
+  void DrawGraphPaper();
+  void PlotPoint();
+  void PlotGraph();
+  void TraceFunction();
+  void DrawVerticalLine();
+
+  // Polygons, braces, arrows and slope triangles. G(i, 1), G(i, 2): x and y of vertex i.
+  NumArray2 G_a;
+  float KAKU = 0, ZX = 0, ZY = 0, GX3 = 0, GY3 = 0, GX4 = 0, GY4 = 0;
+  std::string HYOUJI_s, X_s, Y_s;
+  void DrawPolygon();
+  void LabelVerticesByLetter();
+  void DrawBrace();
+  void DrawArrow();
+  void DrawSlopeTriangle();
+  void LabelRun();
+  void LabelRise();
+
+ private:
+  float labelDistance_ = 0;  // vertex label distance noted by DrawPolygon
+  // The pen width at the call, also kept in DR; RestoreWidth sets it back (and DR with it).
+  float KeepWidth();
+  void RestoreWidth(float width);
+  // NumberText of v in A_s.
+  void NumberText(float v);
+  float Direction(float x0, float y0, float x1, float y1) const;
 };
 
 }  // namespace kit
