@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "programs/quenby/question_bank.h"
 #include "toolkit/lesson.h"
 
 namespace quenby {
@@ -34,24 +35,47 @@ class Quenby : public kit::Lesson {
   static std::vector<QuestionType> Chapter6Types();
 
   // ---- fraction reducer ----
-  float DS = 0, DB = 0, YAK = 0;
-  std::string A2_s;
+  float DS = 0, DB = 0, YAK = 0;  // the markup of the result goes to A2_s
   void ReduceFraction();
   void GcdLcm();
 
   // ---- shared by the chapters ----
   float NO = 0;      // bank entry of the current question
   float FMAESU = 0;  // a value of the previous question, so the next one differs
+  float P = 0;       // a sign coin, or a letter index
+  // Writes a bank into T$(); the next entry in turn moves NO on (1 after the last).
+  void StoreBank(const QuestionBank& bank);
+  void NextInTurn(const QuestionBank& bank);
 
   // ---- chapter 1: terms and degree ----
+  float NO1 = 0;  // type ③: the letter part of the monomial
+  struct TermsDrill;
+  void RunTermsDrill(const TermsDrill& drill);
+  void TermsMonomialOrPolynomial();
+  void TermsOfPolynomial();
+  void TermsCoefficient();
+  void TermsMonomialDegree();
+  void TermsPolynomialDegree();
+  void TermsDegreeName();
 
   // ---- chapter 2: like terms ----
+  float XE1 = 0, YE1 = 0, XE2 = 0, YE2 = 0;  // type ③: its question block, fixed on entry
+  struct LikeTermsBank;
+  void RunLikeTermsBank(const LikeTermsBank& type);
+  void LikeTerms1();
+  void LikeTerms2();
+  void LikeTermsReview();
+  void LikeTermsCollect();
 
   // ---- chapter 3: adding and subtracting ----
   void Chapter3AddRow();
   void Chapter3AddColumns();
   void Chapter3SubtractRow();
   void Chapter3SubtractColumns();
+  // in a row
+  float XI = 0, YI = 0;  // corner of a type's erase boxes and heading
+  void MakeRowSums();
+  void MakeRowResult();
 
   // ---- chapter 4: polynomials by numbers ----
 
