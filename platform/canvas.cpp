@@ -168,7 +168,7 @@ void Canvas::Draw(const DrawOp& op) {
     case DrawOp::kDisc: {
       if (OffPage(op.x1 - op.r, op.y1 - op.r, op.x1 + op.r, op.y1 + op.r)) return;
       // At least about one device pixel across, so the smallest dots stay visible.
-      double r = std::max<double>(op.r, 0.6 / scale_);
+      double r = std::max<double>(op.r, 0.8 / scale_);
       if (op.colour == kBackground) r += bleed;
       cairo_new_sub_path(cr_);
       cairo_arc(cr_, op.x1, op.y1, r, 0, 2 * M_PI);

@@ -140,7 +140,9 @@ TEST_F(PlaneTest, ScaleNumberDecimalsHaveASeparatePoint) {
     const float pointX = label->x1 + 26 * (n - 1) - 6;
     auto point = std::find_if(texts.begin(), texts.end(), [&](auto& t) { return t.text == "." && t.x1 == pointX; });
     EXPECT_EQ(point != texts.end(), c.point);
-    if (c.point) EXPECT_EQ(point->y1, 108);
+    if (c.point && point != texts.end()) {
+      EXPECT_EQ(point->y1, 108);
+    }
   }
 }
 

@@ -9,12 +9,6 @@ using kit::Copy;
 using kit::Ref;
 using kit::StepTable;
 
-namespace {
-
-// One bank entry: the texts stored at T$(n), T$(10+n) and T$(20+n); null where the bank
-// has no such column.
-}  // namespace
-
 // A drill of this chapter. Its rows take {1} = T$(NO) (type ③: T$(NO1)), {2} = T$(10+NO),
 // {3} = T$(20+NO).
 struct Quenby::TermsDrill {
