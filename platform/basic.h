@@ -76,4 +76,26 @@ class Array {
 using NumArray = Array<float>;
 using TextArray = Array<std::string>;
 
+// An array with two subscripts, G(i, j), checked the same way.
+template <typename T>
+class Array2 {
+ public:
+  void Dim(int bound1, int bound2, std::source_location loc = std::source_location::current()) {
+    if (bound1 < 0 || bound2 < 0 || !items_.empty()) RaiseFault(kFaultIllegalCall, loc);
+    n1_ = bound1 + 1, n2_ = bound2 + 1;
+    items_.assign(static_cast<size_t>(n1_) * static_cast<size_t>(n2_), T{});
+  }
+  T& operator()(float i, float j, std::source_location loc = std::source_location::current()) {
+    const float ri = Int(i + 0.5f), rj = Int(j + 0.5f);
+    if (!(ri >= 0) || ri >= static_cast<float>(n1_) || !(rj >= 0) || rj >= static_cast<float>(n2_))
+      RaiseFault(kFaultSubscript, loc);
+    return items_[static_cast<size_t>(ri) * static_cast<size_t>(n2_) + static_cast<size_t>(rj)];
+  }
+
+ private:
+  int n1_ = 0, n2_ = 0;
+  std::vector<T> items_;
+};
+using NumArray2 = Array2<float>;
+
 }  // namespace plat

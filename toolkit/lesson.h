@@ -18,27 +18,7 @@ namespace kit {
 
 using plat::NumArray;
 using plat::TextArray;
-
-// A number array with two subscripts, G(i, j): dimensioned once, indexed from 0 up to each
-// bound inclusive, every index checked like plat::Array.
-class NumArray2 {
- public:
-  void Dim(int bound1, int bound2, std::source_location loc = std::source_location::current()) {
-    if (bound1 < 0 || bound2 < 0 || !items_.empty()) plat::RaiseFault(plat::kFaultIllegalCall, loc);
-    n1_ = bound1 + 1, n2_ = bound2 + 1;
-    items_.assign(static_cast<size_t>(n1_) * static_cast<size_t>(n2_), 0.0f);
-  }
-  float& operator()(float i, float j, std::source_location loc = std::source_location::current()) {
-    const float ri = plat::Int(i + 0.5f), rj = plat::Int(j + 0.5f);
-    if (!(ri >= 0) || ri >= static_cast<float>(n1_) || !(rj >= 0) || rj >= static_cast<float>(n2_))
-      plat::RaiseFault(plat::kFaultSubscript, loc);
-    return items_[static_cast<size_t>(ri) * static_cast<size_t>(n2_) + static_cast<size_t>(rj)];
-  }
-
- private:
-  int n1_ = 0, n2_ = 0;
-  std::vector<float> items_;
-};
+using plat::NumArray2;
 
 class Lesson {
  public:
