@@ -191,6 +191,12 @@ TEST_F(FigureTest, SlopeTriangleArrowsAndLengths) {
   k.DrawSlopeTriangle();
   EXPECT_TRUE(Texts().empty());
   EXPECT_EQ(k.Y_s, "8");
+
+  // half a cell each way: only the rise is written with a 0 before its point
+  k.GX3 = 300, k.GY3 = 400, k.GX4 = 315, k.GY4 = 385;
+  k.DrawSlopeTriangle();
+  EXPECT_EQ(k.X_s, ".5");
+  EXPECT_EQ(k.Y_s, "0.5");
 }
 
 // Dots of radius 0.5 and painted polygons, as the page shows them at scale 1.

@@ -221,6 +221,35 @@ TEST_F(PlaneTest, KindFourGraphs) {
   EXPECT_THROW(k.PlotGraph(), plat::Fault);
 }
 
+TEST_F(PlaneTest, GraphsOfAScaledPlaneSpanItsWholeWidthAndHeight) {
+  // x from 0 to 120 in cells of 10, y from 0 to 16 in cells of 2: 12 by 8 cells of 40
+  k.GGX = 720, k.GGY = 150, k.AA1 = 0, k.AA2 = 120, k.BAIX = 10, k.BB1 = 0, k.BB2 = 16, k.BAIY = 2;
+  k.SIZE = 40, k.CCC2 = 0;
+  k.DrawCoordinatePlane();
+  ASSERT_EQ(k.GY0, 470);
+  rig.rec.Clear();
+  k.IROIRO = 3, k.AA = 0.1f, k.BB = 1, k.BAIX = 10, k.BAIY = 2, k.CCC3 = 3, k.AAA_s = "";
+  k.PlotGraph();
+  auto discs = Ops(DrawOp::kDisc);
+  ASSERT_EQ(discs.size(), 5001u);
+  EXPECT_NEAR(discs.front().x1, 720, 0.01);
+  EXPECT_NEAR(discs.front().y1, 470 - 20, 0.01);
+  EXPECT_NEAR(discs.back().x1, 1200, 0.5);
+  EXPECT_NEAR(discs.back().y1, 470 - 40 * 13 / 2, 0.5);
+
+  // x = 60 is 6 cells right of the origin, from the bottom of the plane to its top
+  rig.rec.Clear();
+  k.IROIRO = 4, k.AA = 1, k.BB = 0, k.CC = 60, k.BAIX = 10, k.BAIY = 2, k.AAA_s = "②";
+  k.PlotGraph();
+  auto lines = Ops(DrawOp::kLine);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].x1, 960);
+  EXPECT_EQ(std::min(lines[0].y1, lines[0].y2), 150);
+  EXPECT_EQ(std::max(lines[0].y1, lines[0].y2), 470);
+  EXPECT_EQ(Texts().at(0).x1, 970);
+  EXPECT_EQ(Texts().at(0).y1, 150);
+}
+
 TEST_F(PlaneTest, GraphOutsideTheFrameLeavesThePenWhereItWas) {
   Plane();
   rig.rec.Clear();

@@ -77,15 +77,13 @@ void Lesson::DrawSlopeTriangle() {
   ZX0 = GX4, ZY0 = GY3, ZX = GX4, ZY = GY4;
   DrawArrow();
 
-  // Lengths in cells; a magnitude below 1 is written with its 0 (0.5, -0.5).
-  auto lengthText = [&](float v) {
-    NumberText(v);
-    if (A_s.rfind(".", 0) == 0) A_s = "0" + A_s;
-    else if (A_s.rfind("-.", 0) == 0) A_s = "-0" + A_s.substr(1);
-    return A_s;
-  };
-  X_s = lengthText(Div(GX4 - GX3, SIZE));
-  Y_s = lengthText(Div(GY3 - GY4, SIZE));
+  // Lengths in cells; a rise below 1 in magnitude is written with its 0 (0.5, -0.5).
+  NumberText(Div(GX4 - GX3, SIZE));
+  X_s = A_s;
+  NumberText(Div(GY3 - GY4, SIZE));
+  if (A_s.rfind(".", 0) == 0) A_s = "0" + A_s;
+  else if (A_s.rfind("-.", 0) == 0) A_s = "-0" + A_s.substr(1);
+  Y_s = A_s;
   if (KLeft(HYOUJI_s, 1) == "y") LabelRun();
   if (KMid(HYOUJI_s, 2, 1) == "y") LabelRise();
 }
