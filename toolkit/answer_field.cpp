@@ -39,20 +39,7 @@ void Lesson::AskChoice() {
 
 void Lesson::ClearChoiceBand() { Erase(0, 657, 992, 720); }
 
-void Lesson::ShowBannerWait() {
-  CCC0 = CCC1;
-  DR = rt.GetDrawWidth();
-  rt.SetDrawWidth(3);
-  FilledBox(16, 657, 16 + 480, 657 + 36, 13, 4);
-  CCC1 = 9;
-  X = 48, Y = 666;
-  DrawPlainText();
-  do I_s = rt.Inkey();
-  while (I_s.empty());
-  Erase(0, 657, 992, 720);
-  CCC1 = CCC0;
-  rt.SetDrawWidth(DR);
-}
+void Lesson::ShowBannerWait() { WaitUnderBanner(16, 16 + 480, 48, 992, 720); }
 
 void Lesson::AskNextStep() {
   DR = rt.GetDrawWidth();
@@ -132,17 +119,23 @@ void Lesson::ParseAnswer() {
 }
 
 void Lesson::WaitAnyKey() {
+  AA_s = kAnyKey;
+  WaitUnderBanner(96, 400, 128, 400, 693);
+}
+
+// The caller's AA$ on a banner (x1, 657)-(x2, 693) until a key comes; then the band is erased
+// from the left edge to (eraseX2, eraseY2). CCC1 and the pen width are kept.
+void Lesson::WaitUnderBanner(float x1, float x2, float textX, float eraseX2, float eraseY2) {
   CCC0 = CCC1;
   DR = rt.GetDrawWidth();
   rt.SetDrawWidth(3);
-  FilledBox(96, 657, 400, 693, 13, 4);
+  FilledBox(x1, 657, x2, 693, 13, 4);
   CCC1 = 9;
-  X = 128, Y = 666;
-  AA_s = kAnyKey;
+  X = textX, Y = 666;
   DrawPlainText();
   do I_s = rt.Inkey();
   while (I_s.empty());
-  Erase(0, 657, 400, 693);
+  Erase(0, 657, eraseX2, eraseY2);
   CCC1 = CCC0;
   rt.SetDrawWidth(DR);
 }

@@ -86,6 +86,7 @@ class Lesson {
   void ReadAnswerKeys();
   void ParseAnswer();
   void WaitAnyKey();
+  void WaitUnderBanner(float x1, float x2, float textX, float eraseX2, float eraseY2);
   void ClearWorkArea();
 
   // Error trap: runs body; a fault anywhere in it ends in ErrorTrap.
