@@ -142,7 +142,7 @@ TEST_P(Chapter2Replay, DrawsEachStepInPlace) {
   EXPECT_EQ(q.AINP, 1);
 }
 
-// Review seeds: 5 draws a = 6, b = 4, c = 7, d = 4 and y (a - c = -1); 13 draws a = c = 3,
+// Review seeds: 3976 draws a = 6, b = 4, c = 7, d = 4 and y (a - c = -1); 51159 draws a = c = 3,
 // so a becomes 4 (a - c = 1), and b.
 INSTANTIATE_TEST_SUITE_P(
     Types, Chapter2Replay,
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         ReplayCase{"Review",
                    "2 ENTER 3 ENTER x x 1 ENTER",
-                   5,
+                   3976,
                    {{-1, "復習　次の計算をしなさい。", 40, 30, 7},
                     {0, "6y+4-7y+4", 127, 80, 0},
                     {1, "=6y-7y+4+4", 100, 135, 0},
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         ReplayCase{"ReviewEqualCoefficients",
                    "2 ENTER 3 ENTER x x 1 ENTER",
-                   13,
+                   51159,
                    {{-1, "復習　次の計算をしなさい。", 40, 30, 7},
                     {0, "4b+9-3b+9", 127, 80, 0},
                     {1, "=4b-3b+9+9", 100, 135, 0},

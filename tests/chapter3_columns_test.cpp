@@ -110,47 +110,47 @@ constexpr const char* kQ4 = "Q4　次の計算をしなさい。";
 const std::vector<ColumnCase>& Cases() {
   static const std::vector<ColumnCase> cases = {
       // -2a+6b+3 and 5a+6b+7: two-digit results fill their cells; a positive a result keeps a blank.
-      {2, 1, {{false, kQ2, 80, 18, 0},       {false, " -2a", 144, 122, 0}, {false, " +6b", 272, 122, 0},
+      {2, 1044441, {{false, kQ2, 80, 18, 0},       {false, " -2a", 144, 122, 0}, {false, " +6b", 272, 122, 0},
               {false, " +3", 400, 122, 0},   {false, "+)", 80, 174, 0},    {false, "  5a", 144, 174, 0},
               {false, " +6b", 272, 174, 0},  {false, " +7", 400, 174, 0},  {true, "  3a", 144, 256, 3},
               {true, "+12b", 272, 256, 3},   {true, "+10", 400, 256, 3}}},
       // Coefficients 1 and -1 are bare letters; a constant keeps its digit.
-      {2, 162, {{false, kQ2, 80, 18, 0},      {false, "   a", 144, 122, 0}, {false, " -2b", 272, 122, 0},
+      {2, 67292074, {{false, kQ2, 80, 18, 0},      {false, "   a", 144, 122, 0}, {false, " -2b", 272, 122, 0},
                 {false, " +2", 400, 122, 0},  {false, "+)", 80, 174, 0},    {false, " -5a", 144, 174, 0},
                 {false, "  +b", 272, 174, 0}, {false, " +2", 400, 174, 0},  {true, " -4a", 144, 256, 3},
                 {true, "  -b", 272, 256, 3},  {true, " +4", 400, 256, 3}}},
       // The a-terms cancel: the b result leads, without its plus sign, one cell further right.
-      {2, 114, {{false, kQ2, 80, 18, 0},      {false, "  3a", 144, 122, 0}, {false, " +4b", 272, 122, 0},
+      {2, 1088268, {{false, kQ2, 80, 18, 0},      {false, "  3a", 144, 122, 0}, {false, " +4b", 272, 122, 0},
                 {false, " -2", 400, 122, 0},  {false, "+)", 80, 174, 0},    {false, " -3a", 144, 174, 0},
                 {false, " +8b", 272, 174, 0}, {false, " -8", 400, 174, 0},  {true, "", 144, 256, 3},
                 {true, "12b", 304, 256, 3},   {true, "-10", 400, 256, 3}}},
       // A negative leading b result keeps its sign and moves too.
-      {2, 131, {{false, kQ2, 80, 18, 0},      {false, "  8a", 144, 122, 0}, {false, " +5b", 272, 122, 0},
+      {2, 25379751, {{false, kQ2, 80, 18, 0},      {false, "  8a", 144, 122, 0}, {false, " +5b", 272, 122, 0},
                 {false, " +5", 400, 122, 0},  {false, "+)", 80, 174, 0},    {false, " -8a", 144, 174, 0},
                 {false, " -8b", 272, 174, 0}, {false, " -5", 400, 174, 0},  {true, "", 144, 256, 3},
                 {true, " -3b", 304, 256, 3},  {true, "", 400, 256, 3}}},
-      {2, 83, {{false, kQ2, 80, 18, 0},      {false, " -9a", 144, 122, 0}, {false, " -3b", 272, 122, 0},
+      {2, 56263735, {{false, kQ2, 80, 18, 0},      {false, " -9a", 144, 122, 0}, {false, " -3b", 272, 122, 0},
                {false, " -9", 400, 122, 0},  {false, "+)", 80, 174, 0},    {false, "  9a", 144, 174, 0},
                {false, " +2b", 272, 174, 0}, {false, " -8", 400, 174, 0},  {true, "", 144, 256, 3},
                {true, "  -b", 304, 256, 3},  {true, "-17", 400, 256, 3}}},
       // Both letter columns cancel: only the constant shows, with its sign.
-      {2, 65, {{false, kQ2, 80, 18, 0},      {false, "  8a", 144, 122, 0}, {false, " -3b", 272, 122, 0},
+      {2, 21182079, {{false, kQ2, 80, 18, 0},      {false, "  8a", 144, 122, 0}, {false, " -3b", 272, 122, 0},
                {false, " +1", 400, 122, 0},  {false, "+)", 80, 174, 0},    {false, " -8a", 144, 174, 0},
                {false, " +3b", 272, 174, 0}, {false, " +9", 400, 174, 0},  {true, "", 144, 256, 3},
                {true, "", 304, 256, 3},      {true, "+10", 400, 256, 3}}},
       // -2a+6b+3 minus 5a+6b+7: the changed signs stand over the sign cells of the second row.
-      {4, 1, {{false, kQ4, 80, 18, 3},       {false, " -2a", 144, 122, 0}, {false, " +6b", 272, 122, 0},
+      {4, 1044441, {{false, kQ4, 80, 18, 3},       {false, " -2a", 144, 122, 0}, {false, " +6b", 272, 122, 0},
               {false, " +3", 400, 122, 0},   {false, "-)", 80, 174, 0},    {false, "  5a", 144, 174, 0},
               {false, " +6b", 272, 174, 0},  {false, " +7", 400, 174, 0},  {true, "+", 80, 159, 3},
               {true, "-", 166, 159, 3},      {true, "-", 294, 159, 3},     {true, "-", 422, 159, 3},
               {true, " -7a", 144, 256, 3},   {true, "", 272, 256, 3},      {true, " -4", 400, 256, 3}}},
-      {4, 87, {{false, kQ4, 80, 18, 3},       {false, "  9a", 144, 122, 0}, {false, " +2b", 272, 122, 0},
+      {4, 54577917, {{false, kQ4, 80, 18, 3},       {false, "  9a", 144, 122, 0}, {false, " +2b", 272, 122, 0},
                {false, " +1", 400, 122, 0},   {false, "-)", 80, 174, 0},    {false, " -9a", 144, 174, 0},
                {false, " -8b", 272, 174, 0},  {false, " -5", 400, 174, 0},  {true, "+", 80, 159, 3},
                {true, "+", 166, 159, 3},      {true, "+", 294, 159, 3},     {true, "+", 422, 159, 3},
                {true, " 18a", 144, 256, 3},   {true, "+10b", 272, 256, 3},  {true, " +6", 400, 256, 3}}},
       // Only the b difference is left, and it is 1: the bare letter, moved right.
-      {4, 127, {{false, kQ4, 80, 18, 3},      {false, "  8a", 144, 122, 0}, {false, " +6b", 272, 122, 0},
+      {4, 10763795, {{false, kQ4, 80, 18, 3},      {false, "  8a", 144, 122, 0}, {false, " +6b", 272, 122, 0},
                 {false, " -8", 400, 122, 0},  {false, "-)", 80, 174, 0},    {false, "  8a", 144, 174, 0},
                 {false, " +5b", 272, 174, 0}, {false, " -8", 400, 174, 0},  {true, "+", 80, 159, 3},
                 {true, "-", 166, 159, 3},     {true, "-", 294, 159, 3},     {true, "+", 422, 159, 3},
@@ -336,7 +336,7 @@ TEST_P(ColumnRandom, AlignedColumnsAndCorrectResultsOverManySeeds) {
   const int steps = type == 2 ? 3 : 7;
   const float s = type == 2 ? 1 : -1;
   int aEmpty = 0, bothEmpty = 0, leadNegative = 0, constantEmpty = 0;
-  for (long long seed = 1; seed <= 600; ++seed) {
+  for (long long seed = 1; seed <= 1000; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Rig rig("3 ENTER " + std::to_string(type) + " ENTER " + Repeat("x", steps), seed);
     quenby::Quenby q(rig.rt);

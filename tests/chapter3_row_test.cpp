@@ -127,8 +127,8 @@ struct TypeRun {
   }
 };
 
-constexpr long long kAddExampleSeed = 23076;      // 5, -3, -4, 7
-constexpr long long kSubtractExampleSeed = 253;   // 5, -3 minus 4, -7
+constexpr long long kAddExampleSeed = 3944;      // 5, -3, -4, 7
+constexpr long long kSubtractExampleSeed = 42393;   // 5, -3 minus 4, -7
 
 struct StepCase {
   int type;
@@ -176,11 +176,11 @@ float ResultY(int type) { return type == 1 ? 351 : 417; }
 // Collected coefficients of 0, 1 and -1, found by seed.
 TEST(Chapter3Row, ResultRowWritesOnesAndZeros) {
   const std::vector<ResultCase> cases = {
-      {1, 851, "=a+4b"}, {1, 147, "=-a-b"}, {1, 138, "=3a+b"}, {1, 1350, "=3a-b"},
-      {1, 645, "=4b"},   {1, 257, "=b"},    {1, 541, "=-4b"},  {1, 65, "=-b"},
-      {1, 1003, "=7a"},  {1, 34, "=-a"},    {3, 75, "=a+4b"},  {3, 964, "=-a-b"},
-      {3, 322, "=4b"},   {3, 327, "=b"},    {3, 130, "=-4b"},  {3, 50, "=-b"},
-      {3, 518, "=7a"},   {3, 155, "=-a"},
+      {1, 6826, "=a+4b"}, {1, 234831, "=-a-b"}, {1, 20605, "=3a+b"}, {1, 54934, "=3a-b"},
+      {1, 64098, "=4b"},   {1, 120373, "=b"},    {1, 50949, "=-4b"},  {1, 139406, "=-b"},
+      {1, 123270, "=7a"},  {1, 176567, "=-a"},    {3, 4897, "=a+4b"},  {3, 29110, "=-a-b"},
+      {3, 24669, "=4b"},   {3, 30375, "=b"},    {3, 19491, "=-4b"},  {3, 29128, "=-b"},
+      {3, 7973, "=7a"},   {3, 11375, "=-a"},
   };
   for (const ResultCase& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " seed " + std::to_string(c.seed));
@@ -195,7 +195,7 @@ TEST(Chapter3Row, ResultRowWritesOnesAndZeros) {
 
 // When both collected coefficients cancel, the result row shows 0 rather than a bare "=".
 TEST(Chapter3Row, BothSumsZeroShowsZero) {
-  for (auto [type, seed] : {std::pair{1, 220LL}, std::pair{3, 118LL}}) {
+  for (auto [type, seed] : {std::pair{1, 32052LL}, std::pair{3, 11592LL}}) {
     SCOPED_TRACE("type " + std::to_string(type));
     TypeRun run(type, StepKeys(type), seed);
     run.Run();

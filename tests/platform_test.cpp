@@ -1,10 +1,12 @@
 // The runtime layer: number texts, random draws, text functions, arrays, faults, palette.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/basic.h"
 #include "platform/palette.h"
@@ -109,6 +111,29 @@ TEST(Random, SameSeedSameDraws) {
     differs |= ra != rc;
   }
   EXPECT_TRUE(differs);
+}
+
+TEST(Random, NoStartUpSeedRepeatsAnotherSeedsStreamShifted) {
+  // Start-up seeds are the digit sums of the clock, 0 to 23 + 59 + 59. Seed s + 1 once gave
+  // the stream of seed s one draw later, so a pupil starting a second later saw the same
+  // questions shifted.
+  constexpr int kSeeds = 142, kDraws = 48, kWindow = 16;
+  std::vector<std::vector<float>> streams;
+  for (int s = 0; s < kSeeds; ++s) {
+    Runtime rt;
+    rt.Randomize(s);
+    std::vector<float> draws;
+    for (int i = 0; i < kDraws; ++i) draws.push_back(rt.Rnd());
+    streams.push_back(draws);
+  }
+  for (int a = 0; a < kSeeds; ++a)
+    for (int b = 0; b < kSeeds; ++b)
+      for (int shift = 0; shift + kWindow <= kDraws; ++shift) {
+        if (a == b && shift == 0) continue;
+        const bool same = std::equal(streams[a].begin() + shift, streams[a].begin() + shift + kWindow,
+                                     streams[b].begin());
+        ASSERT_FALSE(same) << "seed " << b << " repeats seed " << a << " from draw " << shift;
+      }
 }
 
 TEST(Random, ForcedSeedOverridesTheProgramsSeed) {

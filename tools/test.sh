@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything with warnings on and runs the tests. Pass --sanitize to build and run
-# them under AddressSanitizer and UndefinedBehaviorSanitizer (in build-sanitize/).
+# Installs what the build needs (when missing), builds everything with warnings on and runs the
+# tests. Pass --sanitize to build and run them under AddressSanitizer and
+# UndefinedBehaviorSanitizer (in build-sanitize/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
 dir=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then
