@@ -239,13 +239,11 @@ TEST(ReplayTool, EveryOpAsItsDocumentedObject) {
 }
 
 TEST(ReplayTool, RefusesWhatItCannotRun) {
-  for (const char* name : {"solvane", "tarrock", "pelmora", "nosuch"})
-    EXPECT_EQ(Replay(std::string(name) + " --seed 1 --keys \"1 ENTER\""), 2) << name;
+  EXPECT_EQ(Replay("nosuch --seed 1 --keys \"1 ENTER\""), 2);
   EXPECT_EQ(Replay("quenby --seed 1 --keys \"1 ENTERR\""), 2);
   EXPECT_EQ(Replay("quenby --seed x --keys \"1\""), 2);
   EXPECT_EQ(Replay("quenby --seed 1 --colour 3"), 2);
   EXPECT_EQ(Replay(""), 2);
-  EXPECT_EQ(Replay("vantile --seed 1 --keys \"7 ENTER\""), 0);
 }
 
 // No fault can be reached through quenby's menus, so the trap's exit code is checked on the

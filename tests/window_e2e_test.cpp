@@ -1,5 +1,6 @@
-// The real quenby window under a virtual X server: it opens filling the screen, shows the main
-// menu, takes typed keys, ends on 7 and ends cleanly when the window is closed.
+// Each program's real window under a virtual X server: it opens filling the screen captioned
+// with the program's name, shows the main menu, takes typed keys, ends on the menu's last item
+// and ends cleanly when the window is closed.
 #include <gtest/gtest.h>
 // X11 after gtest: its macros (None, Bool, Status) would clash with gtest's names.
 #include <X11/Xatom.h>
@@ -64,12 +65,30 @@ Window FindWindow(Display* d, Window w, const std::string& name) {
   return found;
 }
 
-class QuenbyWindow : public ::testing::Test {
+struct WindowCase {
+  const char* name;
+  int lastItem;
+  bool chapterOne;  // item 1 opens a chapter that erases the menu
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+class ProgramWindow : public ::testing::TestWithParam<WindowCase> {
  protected:
   void SetUp() override {
     if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool not installed";
-    display_ = ":" + std::to_string(60 + getpid() % 200);
-    xvfb_ = Spawn({"Xvfb", display_, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, "");
+    // The server picks a free display and writes its number to the pipe, so tests run side by side.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"},
+                  "");
+    close(fds[1]);
+    std::string number;
+    char ch;
+    while (read(fds[0], &ch, 1) == 1 && ch != '\n') number += ch;
+    close(fds[0]);
+    ASSERT_FALSE(number.empty()) << "virtual X server did not start";
+    display_ = ":" + number;
     for (int i = 0; i < 100 && !dpy_; ++i) {
       std::this_thread::sleep_for(50ms);
       dpy_ = XOpenDisplay(display_.c_str());
@@ -83,11 +102,12 @@ class QuenbyWindow : public ::testing::Test {
   }
 
   Window StartProgram() {
-    program_ = Spawn({QUENBY_BIN}, display_);
+    const std::string name = GetParam().name;
+    program_ = Spawn({std::string(PROGRAM_DIR) + "/" + name}, display_);
     Window w = 0;
     for (int i = 0; i < 200 && !w; ++i) {
       std::this_thread::sleep_for(50ms);
-      w = FindWindow(dpy_, DefaultRootWindow(dpy_), "quenby");
+      w = FindWindow(dpy_, DefaultRootWindow(dpy_), name);
     }
     std::this_thread::sleep_for(500ms);  // let the first page reach the screen
     return w;
@@ -135,18 +155,20 @@ class QuenbyWindow : public ::testing::Test {
   Display* dpy_ = nullptr;
 };
 
-TEST_F(QuenbyWindow, OpensFullScreenTakesKeysAndClosesCleanly) {
+TEST_P(ProgramWindow, OpensFullScreenTakesKeysAndClosesCleanly) {
   Window w = StartProgram();
-  ASSERT_NE(w, 0u) << "no window captioned quenby";
+  ASSERT_NE(w, 0u) << "no window captioned " << GetParam().name;
   XWindowAttributes attr;
   ASSERT_TRUE(XGetWindowAttributes(dpy_, w, &attr));
   EXPECT_EQ(attr.width, 1920);
   EXPECT_GE(attr.height, 1000);
 
   EXPECT_EQ(WaitForPixel(w, 700, 300, 0x102060u), 0x102060u) << "main-menu panel";
-  Type(w, "type 1");
-  Type(w, "key Return");
-  EXPECT_EQ(WaitForPixel(w, 700, 300, 0xFFFFFFu), 0xFFFFFFu) << "chapter 1 erased the page";
+  if (GetParam().chapterOne) {
+    Type(w, "type 1");
+    Type(w, "key Return");
+    EXPECT_EQ(WaitForPixel(w, 700, 300, 0xFFFFFFu), 0xFFFFFFu) << "chapter 1 erased the page";
+  }
 
   // The window stays responsive while the program polls, and does not burn a core.
   auto ticks = [&] {
@@ -167,12 +189,18 @@ TEST_F(QuenbyWindow, OpensFullScreenTakesKeysAndClosesCleanly) {
   EXPECT_EQ(WaitExit(program_, 5s), 0);
 }
 
-TEST_F(QuenbyWindow, SevenEndsTheProgram) {
+TEST_P(ProgramWindow, LastMenuItemEndsTheProgram) {
   Window w = StartProgram();
   ASSERT_NE(w, 0u);
-  Type(w, "type 7");
+  Type(w, "type " + std::to_string(GetParam().lastItem));
   Type(w, "key Return");
   EXPECT_EQ(WaitExit(program_, 5s), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(All, ProgramWindow,
+                         testing::Values(WindowCase{"quenby", 7, true}, WindowCase{"vantile", 7, true},
+                                         WindowCase{"solvane", 7, false}, WindowCase{"tarrock", 6, false},
+                                         WindowCase{"pelmora", 4, false}),
+                         [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

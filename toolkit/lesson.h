@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <source_location>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@
 #include "toolkit/step_table.h"
 
 namespace kit {
+
+// A line of a main menu: its text (FormulaMarkup), where and in which colour.
+struct MenuItem {
+  float y;
+  int colour;
+  const char* text;
+};
 
 using plat::NumArray;
 using plat::TextArray;
@@ -66,8 +74,22 @@ class Lesson {
   // ---- layout anchors ----
   float XI0 = 0, XI1 = 0, XI2 = 0, XI3 = 0, YI1 = 0;
 
+  // ---- program frame: title, chosen item ----
+  std::string TITLE_s;
+  float SENTAKU = 0;
+
   // ---- error trap: the failing statement's line and the fault's code ----
   float ERL = 0, ERR = 0;
+
+  // Program frame. StartUp prepares window, font, pen width 3 and the generator (seeded from
+  // the clock), CCC1 = 4, the answer field and TITLE$. MainMenuPass draws the main menu's
+  // panel, heading and items, reads a number and gives back the item it names (0 for none).
+  // AskItem shows a chapter's item line, reads a number into SENTAKU and gives back the item
+  // it names out of n (0 for none). ItemNumber: a whole number from 1 to n, else 0.
+  void StartUp(const std::string& title);
+  int MainMenuPass(std::span<const MenuItem> items);
+  int AskItem(const std::string& itemLine, int n);
+  static int ItemNumber(float v, int n);
 
   // Prompt text and glyph map.
   void WidenGlyph();

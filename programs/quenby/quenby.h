@@ -14,8 +14,6 @@ class Quenby : public kit::Lesson {
   using kit::Lesson::Lesson;
 
   // ---- start-up, main menu and chapter frame ----
-  std::string TITLE_s;
-  float SENTAKU = 0;
   plat::NumArray X_a, Y_a, U_a, V_a;
   plat::TextArray X_sa, Y_sa, RAB_sa, U_sa, V_sa;
 

@@ -31,13 +31,7 @@ const std::array<ChapterFrame, 6>& Chapters() {
   return chapters;
 }
 
-struct MenuItem {
-  float y;
-  int colour;
-  const char* text;
-};
-
-constexpr std::array<MenuItem, 7> kMenuItems = {{
+constexpr std::array<kit::MenuItem, 7> kMenuItems = {{
     {120, 13, "1　項、次数"},
     {180, 15, "2　同類項"},
     {240, 13, "3　多項式の加減"},
@@ -47,27 +41,11 @@ constexpr std::array<MenuItem, 7> kMenuItems = {{
     {480, 13, "7　終了"},
 }};
 
-// A whole number from 1 to n, or 0 when the entry names no item.
-int ItemNumber(float v, int n) {
-  if (v != Int(v) || v < 1 || v > static_cast<float>(n)) return 0;
-  return static_cast<int>(v);
-}
-
 }  // namespace
 
 void Quenby::MainStartup() {
   RunTrapped([this] {
-    rt.SetMapMode(1);
-    rt.MaximizeWindow();
-    rt.SetFontName("ｺﾞｼｯｸ");
-    rt.SetFontSize(16);
-    rt.SetDrawWidth(3);
-    A = 0;
-    for (int field : {1, 4, 7}) A += Val(Mid(rt.Time(), field, 2));
-    rt.Randomize(static_cast<int64_t>(A));
-    CCC1 = 4;
-    KAIX = 1056, KAIY = 648;
-    TITLE_s = "quenby";
+    StartUp("quenby");
     F_sa.Dim(40);
     F_a.Dim(40);
     T_sa.Dim(80);
@@ -87,26 +65,7 @@ void Quenby::MainStartup() {
 
 void Quenby::MainMenu() {
   for (;;) {
-    ClearWorkArea();
-    Erase(0, 0, 1760, 1800);
-    FilledBox(22, 10, 22 + 1320, 10 + 600, 15, 10);
-    CCC1 = 15;
-    X = 264, Y = 30;
-    AA_s = "＜" + TITLE_s + "　メニュー＞";
-    DrawFormula();
-    for (const MenuItem& item : kMenuItems) {
-      CCC1 = static_cast<float>(item.colour);
-      X = 44, Y = item.y;
-      AA_s = item.text;
-      DrawFormula();
-    }
-    CCC1 = 0;
-    X = KAIX - 240, Y = KAIY;
-    AA_s = "番号を入力して下さい。";
-    DrawPlainText();
-    AskNumber();
-    ClearNumberPrompt();
-    int item = ItemNumber(AINP, 7);
+    const int item = MainMenuPass(kMenuItems);
     if (item == 7) return;  // ends the program
     if (item == 0) continue;
     Erase(0, 0, 1760, 1800);
@@ -122,12 +81,7 @@ void Quenby::RunChapter(int chapter) {
   }
   const int n = static_cast<int>(frame.types.size()) + 1;
   for (;;) {
-    AA_s = frame.itemLine;
-    AskChoice();
-    SENTAKU = AINP;
-    AINP = 10;
-    ClearChoiceBand();
-    int item = ItemNumber(SENTAKU, n);
+    const int item = AskItem(frame.itemLine, n);
     if (item == 0) continue;
     if (item == n) return;
     if (QuestionType type = frame.types[static_cast<size_t>(item - 1)]) (this->*type)();

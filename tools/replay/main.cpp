@@ -7,7 +7,7 @@
 //   {"op":"disc","x","y","r","c"}    {"op":"poly","pts":[[x,y],...],"c","fill","w"}
 //   {"op":"cls"}    {"op":"key","k"}  (k: the character, or ENTER, BS, SPACE, ESC, CLR)
 // fill is a colour or null (an outline). Keys: one character each, or ENTER, BS, SPACE, ESC, CLR.
-// Exit: 0 done, 1 a fault outside the error trap, 2 bad use, program not built or a file not
+// Exit: 0 done, 1 a fault outside the error trap, 2 bad use, no such program or a file not
 // written, 3 the error trap was entered.
 #include <cstdio>
 #include <cstdlib>
@@ -46,12 +46,8 @@ int main(int argc, char** argv) {
       return Usage(("unknown option " + a).c_str());
     }
   }
-  if (!replay::IsKnownName(name)) return Usage(("no program called " + name).c_str());
   replay::Program program = replay::FindProgram(name);
-  if (!program) {
-    std::fprintf(stderr, "replay: %s is not built yet\n", name.c_str());
-    return 2;
-  }
+  if (!program) return Usage(("no program called " + name).c_str());
   plat::ScriptKeys script;
   if (!script.Add(keys)) return Usage("a key token is not a key");
 

@@ -6,21 +6,31 @@
 #include "platform/basic.h"
 #include "platform/canvas.h"
 #include "platform/recorder.h"
+#include "programs/pelmora/pelmora.h"
 #include "programs/quenby/quenby.h"
+#include "programs/solvane/solvane.h"
+#include "programs/tarrock/tarrock.h"
 
 namespace replay {
 
-Program FindProgram(const std::string& name) {
-  if (name == "quenby" || name == "vantile")
-    return [](plat::Runtime& rt) {
-      quenby::Quenby program(rt);
-      program.MainStartup();
-    };
-  return {};
+namespace {
+
+template <typename P>
+Program Starts() {
+  return [](plat::Runtime& rt) {
+    P program(rt);
+    program.MainStartup();
+  };
 }
 
-bool IsKnownName(const std::string& name) {
-  return name == "quenby" || name == "vantile" || name == "solvane" || name == "tarrock" || name == "pelmora";
+}  // namespace
+
+Program FindProgram(const std::string& name) {
+  if (name == "quenby" || name == "vantile") return Starts<quenby::Quenby>();
+  if (name == "solvane") return Starts<solvane::Solvane>();
+  if (name == "tarrock") return Starts<tarrock::Tarrock>();
+  if (name == "pelmora") return Starts<pelmora::Pelmora>();
+  return {};
 }
 
 int Run(const Program& program, plat::ScriptKeys& keys, long long seed, const std::string& trace,

@@ -11,9 +11,8 @@ namespace replay {
 
 using Program = std::function<void(plat::Runtime&)>;
 
-// Empty when the name is no program that is built.
+// Empty when the name is no program.
 Program FindProgram(const std::string& name);
-bool IsKnownName(const std::string& name);
 
 // Runs program with the scripted keys and a fixed clock and seed until it ends or asks for a
 // key when none is left; writes the trace (JSON Lines) and the page (PNG) where a path is given.

@@ -1,0 +1,61 @@
+// What every program's frame shares: the start-up of window, font, pen and generator, one
+// pass of the main menu, and reading an item number from a chapter's item line.
+#include "toolkit/lesson.h"
+
+namespace kit {
+
+using namespace plat;
+
+void Lesson::StartUp(const std::string& title) {
+  rt.SetMapMode(1);
+  rt.MaximizeWindow();
+  rt.SetFontName("ｺﾞｼｯｸ");
+  rt.SetFontSize(16);
+  rt.SetDrawWidth(3);
+  // Hours + minutes + seconds of the clock seed the generator, once for the run.
+  A = 0;
+  for (int field : {1, 4, 7}) A += Val(Mid(rt.Time(), field, 2));
+  rt.Randomize(static_cast<int64_t>(A));
+  CCC1 = 4;
+  KAIX = 1056, KAIY = 648;
+  TITLE_s = title;
+}
+
+int Lesson::ItemNumber(float v, int n) {
+  if (v != Int(v) || v < 1 || v > static_cast<float>(n)) return 0;
+  return static_cast<int>(v);
+}
+
+int Lesson::MainMenuPass(std::span<const MenuItem> items) {
+  ClearWorkArea();
+  Erase(0, 0, 1760, 1800);
+  FilledBox(22, 10, 22 + 1320, 10 + 600, 15, 10);
+  CCC1 = 15;
+  X = 264, Y = 30;
+  AA_s = "＜" + TITLE_s + "　メニュー＞";
+  DrawFormula();
+  for (const MenuItem& item : items) {
+    CCC1 = static_cast<float>(item.colour);
+    X = 44, Y = item.y;
+    AA_s = item.text;
+    DrawFormula();
+  }
+  CCC1 = 0;
+  X = KAIX - 240, Y = KAIY;
+  AA_s = "番号を入力して下さい。";
+  DrawPlainText();
+  AskNumber();
+  ClearNumberPrompt();
+  return ItemNumber(AINP, static_cast<int>(items.size()));
+}
+
+int Lesson::AskItem(const std::string& itemLine, int n) {
+  AA_s = itemLine;
+  AskChoice();
+  SENTAKU = AINP;
+  AINP = 10;
+  ClearChoiceBand();
+  return ItemNumber(SENTAKU, n);
+}
+
+}  // namespace kit
