@@ -1,4 +1,4 @@
-// Start-up and the main menu.
+// Start-up, the main menu and the chapters' item-line loop.
 #include <array>
 
 #include "programs/pelmora/pelmora.h"
@@ -43,6 +43,15 @@ void Pelmora::MainMenu() {
       case 2: ExplainingWithExpressionsChapter(); break;
       case 3: TransformingEquationsChapter(); break;
     }
+  }
+}
+
+void Pelmora::RunItemLine(const std::string& itemLine, int n, const std::function<void(int)>& run) {
+  for (;;) {
+    const int item = AskItem(itemLine, n);
+    if (item == 0) continue;
+    if (item == n) return;
+    run(item);
   }
 }
 
