@@ -13,6 +13,7 @@ using kit::Ref;
 namespace {
 
 // {1} the letter of question 1, {2} the divisor of item ①, {3} {4} the tens and units letters.
+// Item ② stands on the line of item ①, from x MIGI = 600.
 const std::vector<QuestionLine> kNumberLines = {
     {Ref::XI0, 0, 30,
      {{0, "1 ", 0}, {0, "{1}", 3}, {0, "を整数とするとき、次の数を", 0}, {0, "{1}", 3}, {0, "を用いた式で表しなさい。", 0}},

@@ -115,7 +115,7 @@ void Pelmora::ShowExplanationPage(const ExplanationPage& page) {
         const float n = static_cast<float>(piece.box);
         if (page.keepInTF) T_a(n) = X, F_a(n) = Y;
         else U_a(n) = X, V_a(n) = Y;
-        DrawNumberedBox(page, piece.box, kBoxLabels[static_cast<size_t>(piece.box) - 1], 3);
+        DrawNumberedBox(page, piece.box, kBoxLabels[static_cast<size_t>(piece.box) - 1], piece.colour);
       } else {
         CCC1 = static_cast<float>(piece.colour);
         AA_s = piece.text;

@@ -43,7 +43,7 @@ struct SlotAnswer {
 struct ExplanationPiece {
   int box;           // 0 for a text piece, else 1 to 9
   const char* text;  // FormulaMarkup of a text piece
-  int colour;
+  int colour;        // of the text, or of the box's label
 };
 
 inline ExplanationPiece Words(const char* text, int colour) { return {0, text, colour}; }
