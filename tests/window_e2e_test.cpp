@@ -200,7 +200,7 @@ TEST_P(ProgramWindow, LastMenuItemEndsTheProgram) {
 INSTANTIATE_TEST_SUITE_P(All, ProgramWindow,
                          testing::Values(WindowCase{"quenby", 7, true}, WindowCase{"vantile", 7, true},
                                          WindowCase{"solvane", 7, false}, WindowCase{"tarrock", 6, false},
-                                         WindowCase{"pelmora", 4, false}),
+                                         WindowCase{"pelmora", 4, true}),
                          [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
