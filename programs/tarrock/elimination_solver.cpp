@@ -180,7 +180,8 @@ void Tarrock::SolveAfterElimination(bool yVanished) {
       {key, F_sa(23) + SignedText(F_a(15)) + "=", 0, Ref::XI2, 0, Ref::YI1, 0, Copy::XY},
       {key, F_sa(16), otherColour, Ref::XI2, 0, Ref::YI1, 0, Copy::XY},
       {key, T_a(otherCoef) == 1 ? "" : other + "=" + otherValue, 3, Ref::XI1, 0, Ref::YI1, 60, Copy::XY},
-      {key, NASI == 1 ? "" : "答 x=" + TX_s + ",y=" + TY_s, 5, Ref::XI2, 30, Ref::YI1, 0, Copy::None},
+      {key, NASI == 1 ? "" : "答 x=" + TX_s + ",y=" + TY_s, 5, Ref::XI2, 30, Ref::YI1, 0,
+       NASI == 1 ? Copy::None : Copy::XY},
   };
   DrawSteps(steps);
 }
