@@ -3,7 +3,6 @@
 
 namespace tarrock {
 
-void Tarrock::SolutionCheckChapter() {}
 void Tarrock::SolvingMethodsChapter() {}
 void Tarrock::VariousSystemsChapter() {}
 void Tarrock::WordProblemsChapter() {}

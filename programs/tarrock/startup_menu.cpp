@@ -22,19 +22,23 @@ constexpr std::array<kit::MenuItem, 6> kMenuItems = {{
 void Tarrock::MainStartup() {
   RunTrapped([this] {
     StartUp("tarrock");
-    T_a.Dim(80);
-    T_sa.Dim(80);
-    F_a.Dim(50);
-    F_sa.Dim(50);
-    X_a.Dim(50);
-    Y_a.Dim(50);
-    U_a.Dim(40);
-    V_a.Dim(40);
-    R_a.Dim(10);
-    RAB_sa.Dim(10);
-    R_sa.Dim(10);
+    DimArrays();
     MainMenu();
   });
+}
+
+void Tarrock::DimArrays() {
+  T_a.Dim(80);
+  T_sa.Dim(80);
+  F_a.Dim(50);
+  F_sa.Dim(50);
+  X_a.Dim(50);
+  Y_a.Dim(50);
+  U_a.Dim(40);
+  V_a.Dim(40);
+  R_a.Dim(10);
+  RAB_sa.Dim(10);
+  R_sa.Dim(10);  // the solver uses R$(1) to R$(6)
 }
 
 void Tarrock::MainMenu() {
