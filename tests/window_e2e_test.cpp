@@ -48,6 +48,10 @@ int WaitExit(pid_t pid, std::chrono::milliseconds timeout) {
   return -1;
 }
 
+// A window can go away between listing it and asking its name; Xlib's default handler would
+// end the test process on that BadWindow.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
 Window FindWindow(Display* d, Window w, const std::string& name) {
   char* wname = nullptr;
   if (XFetchName(d, w, &wname) && wname) {
@@ -77,6 +81,7 @@ class ProgramWindow : public ::testing::TestWithParam<WindowCase> {
  protected:
   void SetUp() override {
     if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool not installed";
+    XSetErrorHandler(IgnoreXError);
     // The server picks a free display and writes its number to the pipe, so tests run side by side.
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -199,7 +204,7 @@ TEST_P(ProgramWindow, LastMenuItemEndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(All, ProgramWindow,
                          testing::Values(WindowCase{"quenby", 7, true}, WindowCase{"vantile", 7, true},
-                                         WindowCase{"solvane", 7, false}, WindowCase{"tarrock", 6, false},
+                                         WindowCase{"solvane", 7, false}, WindowCase{"tarrock", 6, true},
                                          WindowCase{"pelmora", 4, true}),
                          [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.name); });
 
