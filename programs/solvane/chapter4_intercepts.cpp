@@ -64,7 +64,6 @@ std::vector<std::string> Texts(Solvane& s, int n) {
 
 }  // namespace
 
-// Entry of types ④ and ⑤: the page, the pen and the margins every question starts from.
 void Solvane::StartPlaneType(float xi1) {
   Erase(0, 0, 1320, 1300);
   XI0 = 40;
@@ -74,7 +73,6 @@ void Solvane::StartPlaneType(float xi1) {
   XI1 = xi1;
 }
 
-// A plane from -10 to 10 both ways, 25 units to a cell, with its grid and numbers.
 void Solvane::DrawPlaneOfTwenty(float ggx, float ggy, float grid) {
   GGX = ggx, GGY = ggy, SIZE = 25;
   AA1 = -10, AA2 = 10, BB1 = -10, BB2 = 10;

@@ -85,18 +85,8 @@ void Solvane::SlopeAndIntercept() { SlopeFormQuestion(false); }
 void Solvane::GraphFromEquation() { SlopeFormQuestion(true); }
 
 void Solvane::SlopeFormQuestion(bool graphType) {
-  Erase(0, 0, 1320, 1300);
-  XI0 = 40;
-  rt.SetDrawWidth(5);
-  AINP = 3;
-  U_a(31) = XI0, V_a(31) = 30;
-  auto plane = [this] {
-    GGX = 646, GGY = 100, SIZE = 25;
-    AA1 = -10, AA2 = 10, BB1 = -10, BB2 = 10;
-    BAIX = 1, BAIY = 1;
-    CCC2 = 14, NASI = 0;
-    DrawCoordinatePlane();
-  };
+  StartPlaneType(120);
+  auto plane = [this] { DrawPlaneOfTwenty(646, 100, 14); };
   auto graph = [this](int colour) {
     IROIRO = 3;
     AA = Div(-T_a(kSfA), T_a(kSfB));

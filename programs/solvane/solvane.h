@@ -62,7 +62,10 @@ class Solvane : public kit::Lesson {
   enum LevelSlot { kLvH = 1, kLvB, kLvV, kLvA, kLvHB, kLvVA, kLvE };
   void MakeLevelLineNumbers();
   void LevelLines();
+  // Entry of types ② to ⑤: the page, pen width 5, and the margins kept in U(31), V(31).
   void StartPlaneType(float xi1);
+  // The plane from -10 to 10 both ways, 25 to a cell, its top-left at (ggx, ggy); grid 0 for
+  // the axes alone.
   void DrawPlaneOfTwenty(float ggx, float ggy, float grid);
 
   // ---- chapter 5: systems and graphs ----
