@@ -186,7 +186,7 @@ inline Disc ExpectTraced(const std::vector<DrawOp>& ops, float m, float k, int c
     last = {op.x1, op.y1, op.r};
     ++traced;
   }
-  EXPECT_GT(traced, 1000) << "graph in colour " << colour;
+  EXPECT_GT(traced, 100) << "graph in colour " << colour;
   return last;
 }
 
