@@ -192,8 +192,11 @@ TEST(CrossingOfLines, PageAndStepsInPlaceAndColour) {
     EXPECT_TRUE(Shows(run.Step(3), t.At(c.difference, 94, 330, 0)));
     EXPECT_TRUE(Shows(run.Step(4), t.At(c.answerLine, 40, 380, c.unitDm ? 3 : 0)));
     const auto step5 = run.Step(5);
-    if (c.unitDm) EXPECT_EQ(TextOf(step5), "何かキーを押して下さい。");
-    else EXPECT_TRUE(Shows(step5, t.After(30, "  x=" + c.x0, 3)));
+    if (c.unitDm) {
+      EXPECT_EQ(TextOf(step5), "何かキーを押して下さい。");
+    } else {
+      EXPECT_TRUE(Shows(step5, t.After(30, "  x=" + c.x0, 3)));
+    }
     EXPECT_TRUE(Shows(run.Step(6), t.At("x=" + c.x0 + " を①に代入して", 40, 430, 3)));
     EXPECT_TRUE(Shows(run.Step(7), t.At(c.product, 40, 480, 0)));
     EXPECT_TRUE(Shows(run.Step(8), t.At(c.value, 67, 530, 0)));
