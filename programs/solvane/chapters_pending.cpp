@@ -6,8 +6,5 @@ namespace solvane {
 void Solvane::TableRateChapter() {}
 void Solvane::SlopeInterceptChapter() {}
 void Solvane::FindEquationChapter() {}
-void Solvane::LinearEquationGraphChapter() {}
-void Solvane::SystemGraphChapter() {}
-void Solvane::ApplicationChapter() {}
 
 }  // namespace solvane

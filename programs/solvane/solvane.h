@@ -32,6 +32,72 @@ class Solvane : public kit::Lesson {
   void LinearEquationGraphChapter();  // 4 two-variable equations and their graphs
   void SystemGraphChapter();          // 5 systems and graphs
   void ApplicationChapter();          // 6 applications
+
+  // ---- chapters 4 to 6: term texts ----
+  // The NumberText of v; as a coefficient ("" for 1, "-" for -1); with "+" in front when v > 0.
+  static std::string NumText(float v);
+  static std::string CoefText(float v);
+  static std::string PlusText(float v);
+
+  // ---- chapter 4: two-variable equations and their graphs ----
+  float P = 0, Q = 0;  // a sign coin; a place in a pool or a choice
+  // A random 2x2 system U(1)x+U(2)y=V(1), U(3)x+U(4)y=V(2) with its solution in X, Y and the
+  // elimination multipliers U(5), U(6) of the two equations. Uses X(1)..X(7) as its pool.
+  void MakeIntegerSystem();
+  // Type ①: numbers in T() at these places, texts in X$().
+  enum PointSlot { kPtA = 1, kPtB, kPtC, kPtX0, kPtY0, kPtOffset, kPtPX, kPtPY, kPtAPX, kPtBPY, kPtSum };
+  void MakePointQuestion();
+  void PointOnGraph();
+  // Types ② and ③: numbers in T(), texts in X$().
+  enum SlopeSlot { kSfA = 1, kSfB, kSfC, kSfK, kSfRun, kSfRise };
+  void MakeSlopeFormNumbers(bool graphType);
+  void SlopeFormQuestion(bool graphType);
+  void SlopeAndIntercept();
+  void GraphFromEquation();
+  // Type ④: numbers in T(), texts in X$().
+  enum InterceptSlot { kIcA = 1, kIcS, kIcB, kIcC, kIcP, kIcQ };
+  void MakeInterceptNumbers();
+  void GraphFromIntercepts();
+  // Type ⑤: numbers in T(), texts in X$().
+  enum LevelSlot { kLvH = 1, kLvB, kLvV, kLvA, kLvHB, kLvVA, kLvE };
+  void MakeLevelLineNumbers();
+  void LevelLines();
+  // Entry of types ② to ⑤: the page, pen width 5, and the margins kept in U(31), V(31).
+  void StartPlaneType(float xi1);
+  // The plane from -10 to 10 both ways, 25 to a cell, its top-left at (ggx, ggy); grid 0 for
+  // the axes alone.
+  void DrawPlaneOfTwenty(float ggx, float ggy, float grid);
+
+  // ---- chapter 5: systems and graphs ----
+  // Type ①: numbers in T(), texts in X$().
+  enum SystemSlot { kSyX0 = 1, kSyY0, kSyX1, kSyY1, kSyX2, kSyY2, kSyA1, kSyB1, kSyC1, kSyA2, kSyB2, kSyC2 };
+  void MakeSystemFromPoints();
+  void SystemFromGraph();
+  // Type ②: numbers in T(), texts in X$().
+  enum CrossingSlot { kCrX0 = 1, kCrY0, kCrM1, kCrM2, kCrK1, kCrK2, kCrDM, kCrDK, kCrM1X0 };
+  void MakeCrossingNumbers();
+  void CrossingOfLines();
+  // The crossing point of both types: x0 from 0 to 6, y0 from 1 to 7, either sign.
+  void DrawCrossingPoint(float& x0, float& y0);
+
+  // ---- chapter 6: applications ----
+  std::string FU_s, FU2_s;  // walk graph: the sign in front of b, and of b over the common denominator
+  float PP = 0, PPX = 0, PPY = 0;  // rectangle demonstration: P's step, and its letter's offset
+  void WalkGraphNumbers();
+  void WalkGraphProblem();
+  void PlotWalk(float ggy);
+  void WalkPoint(float t, float d, float r, int colour, const char* label, float dx, float dy);
+  void RectangleDemoSetUp();
+  void RectangleDemo();
+  void RectangleStill();
+  void RectangleFigure();
+  void EraseRectangleFigure();
+  // Area of APD with P on AB (1), BC (2) or CD (3).
+  void AreaNumbers(int side);
+  void AreaOnSide(int side);
+  void AreaFigure(int side);
+  void AreaGraphNumbers();
+  void AreaGraph();
 };
 
 }  // namespace solvane

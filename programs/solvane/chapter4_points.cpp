@@ -1,0 +1,173 @@
+// Chapter 4: two-variable linear equations and their graphs. The chapter's item line, the
+// random integer system, and type ①: does a given point lie on the graph of ax+by=c?
+#include <cmath>
+#include <utility>
+
+#include "programs/solvane/solvane.h"
+
+namespace solvane {
+
+using namespace plat;
+using kit::Copy;
+using kit::Ref;
+using kit::StepTable;
+
+std::string Solvane::NumText(float v) {
+  std::string s = Str(v);
+  std::erase(s, ' ');
+  return s;
+}
+
+std::string Solvane::CoefText(float v) {
+  if (v == 1) return "";
+  if (v == -1) return "-";
+  return NumText(v);
+}
+
+std::string Solvane::PlusText(float v) { return (v > 0 ? "+" : "") + NumText(v); }
+
+namespace {
+
+// X$() of type ①: 1 px, 2 py, 3 a, 4 b signed, 5 c, 6 px and 7 py bracketed when negative,
+// 8 a·px, 9 b·py signed, 10 the sum, 11 the comparison with the right side, 12 the verdict.
+const StepTable kPointSteps = {
+    {false, "Q1 ", 0, Ref::XI0, 0, Ref::Abs, 50, Copy::XY},
+    {false, "点({1},{2})", 3, Ref::XI2, 0, Ref::YI1, 0, Copy::XY},
+    {false, " は、方程式 ", 0, Ref::XI2, 0, Ref::YI1, 0, Copy::XY},
+    {false, "{3}x{4}y={5}", 3, Ref::XI2, 0, Ref::YI1, 0, Copy::XY},
+    {false, "のグラフ上の点ですか。", 0, Ref::XI1, 0, Ref::Abs, 100, Copy::XY},
+    {false, "<解答>", 7, Ref::XI1, 0, Ref::Abs, 180, Copy::XY},
+    {true, "x={1},y={2}を左辺に代入して", 3, Ref::XI1, 0, Ref::Abs, 240, Copy::XY},
+    {true, "左辺={3}*{6}{4}*{7}", 0, Ref::Abs, 97, Ref::Abs, 300, Copy::XY},
+    {true, "={8}{9}=", 0, Ref::XI1, 0, Ref::Abs, 360, Copy::XY},
+    {true, "{10}", 3, Ref::XI2, 0, Ref::YI1, 0, Copy::XY},
+    {true, "{11}", 7, Ref::XI2, 0, Ref::YI1, 0, Copy::XY},
+    {true, "{12}", 5, Ref::XI1, 0, Ref::Abs, 430, Copy::XY},
+};
+
+}  // namespace
+
+void Solvane::LinearEquationGraphChapter() {
+  for (;;) {
+    switch (AskItem("①グラフ上の点　②傾きと切片　③グラフ　④2点グラフ　⑤y=c,x=c　⑥終了", 6)) {
+      case 1: PointOnGraph(); break;
+      case 2: SlopeAndIntercept(); break;
+      case 3: GraphFromEquation(); break;
+      case 4: GraphFromIntercepts(); break;
+      case 5: LevelLines(); break;
+      case 6: return;
+      default: break;
+    }
+  }
+}
+
+void Solvane::MakeIntegerSystem() {
+  // A coin makes v negative when it shows 0.
+  auto coin = [this](float& v) {
+    P = Int(Rnd() * 2);
+    if (P == 0) v = -v;
+  };
+  // The pool entry at place Q; later entries move one place forward.
+  auto take = [this] {
+    const float v = X_a(Q);
+    for (II = Q; II < 7; ++II) X_a(II) = X_a(II + 1);
+    return v;
+  };
+  auto divides = [](float a, float b) { return FloorMod(std::fabs(a), std::fabs(b)) == 0; };
+  for (;;) {
+    X = Int(Rnd() * 5 + 1);
+    Y = Int(Rnd() * 5 + 1);
+    coin(X);
+    coin(Y);
+    const float pool[] = {2, 3, 5, 7, 6, 8, 9};
+    for (int i = 1; i <= 7; ++i) X_a(i) = pool[i - 1];
+    Q = Int(Rnd() * 3 + 1);
+    U_a(1) = take();
+    coin(U_a(1));
+    Q = Int(Rnd() * 2 + 1);
+    U_a(3) = take();
+    coin(U_a(3));
+    Q = Int(Rnd() * 3 + 1);
+    U_a(2) = take();
+    coin(U_a(2));
+    Q = Int(Rnd() * 2 + 1);
+    U_a(4) = take();
+    coin(U_a(4));
+    if (divides(U_a(1), U_a(3)) || divides(U_a(3), U_a(1)) || divides(U_a(2), U_a(4)) ||
+        divides(U_a(4), U_a(2)))
+      continue;
+
+    // The letter whose coefficients have the smaller product is made equal.
+    if (std::fabs(U_a(1)) * std::fabs(U_a(3)) > std::fabs(U_a(2)) * std::fabs(U_a(4))) {
+      U_a(5) = std::fabs(U_a(4)), U_a(6) = std::fabs(U_a(2));
+    } else {
+      U_a(5) = std::fabs(U_a(3)), U_a(6) = std::fabs(U_a(1));
+    }
+
+    // Exchange the equations, the columns, both or neither; the multipliers go with their
+    // equations.
+    Q = Int(Rnd() * 4 + 1);
+    if (Q == 2 || Q == 3) {
+      std::swap(U_a(1), U_a(3));
+      std::swap(U_a(2), U_a(4));
+      std::swap(U_a(5), U_a(6));
+    }
+    if (Q == 1 || Q == 3) {
+      std::swap(U_a(1), U_a(2));
+      std::swap(U_a(3), U_a(4));
+    }
+
+    V_a(1) = U_a(1) * X + U_a(2) * Y;
+    V_a(2) = U_a(3) * X + U_a(4) * Y;
+    if (std::fabs(V_a(1)) > 99 || std::fabs(V_a(2)) > 99) continue;
+    return;
+  }
+}
+
+void Solvane::MakePointQuestion() {
+  MakeIntegerSystem();
+  // X and Y serve as the pen from here on: the solution is kept in T().
+  T_a(kPtA) = U_a(1), T_a(kPtB) = U_a(2), T_a(kPtC) = V_a(1);
+  T_a(kPtX0) = X, T_a(kPtY0) = Y;
+
+  // The point is on the graph when the offset is 0 (five times in nine).
+  T_a(kPtOffset) = Int(Rnd() * 9 - 2);
+  if (T_a(kPtOffset) > 2) T_a(kPtOffset) = 0;
+  Q = Int(Rnd() * 2);
+  T_a(kPtPX) = T_a(kPtX0) + (Q == 0 ? T_a(kPtOffset) : 0);
+  T_a(kPtPY) = T_a(kPtY0) + (Q == 1 ? T_a(kPtOffset) : 0);
+  T_a(kPtAPX) = T_a(kPtA) * T_a(kPtPX);
+  T_a(kPtBPY) = T_a(kPtB) * T_a(kPtPY);
+  T_a(kPtSum) = T_a(kPtAPX) + T_a(kPtBPY);
+
+  auto bracketed = [](float v) { return v < 0 ? "(" + NumText(v) + ")" : NumText(v); };
+  const bool onGraph = T_a(kPtSum) == T_a(kPtC);
+  X_sa(1) = NumText(T_a(kPtPX));
+  X_sa(2) = NumText(T_a(kPtPY));
+  X_sa(3) = NumText(T_a(kPtA));
+  X_sa(4) = PlusText(T_a(kPtB));
+  X_sa(5) = NumText(T_a(kPtC));
+  X_sa(6) = bracketed(T_a(kPtPX));
+  X_sa(7) = bracketed(T_a(kPtPY));
+  X_sa(8) = NumText(T_a(kPtAPX));
+  X_sa(9) = (T_a(kPtBPY) >= 0 ? "+" : "") + NumText(T_a(kPtBPY));
+  X_sa(10) = NumText(T_a(kPtSum));
+  X_sa(11) = onGraph ? "=右辺" : "≠右辺";
+  X_sa(12) = onGraph ? "左辺=右辺 だから グラフ上の点である。" : "左辺≠右辺 だから グラフ上の点ではない。";
+}
+
+void Solvane::PointOnGraph() {
+  Erase(0, 0, 1760, 1300);
+  AINP = 3;
+  while (AINP != 1) {
+    MakePointQuestion();
+    Erase(0, 50, 1320, 2450);
+    XI0 = 80, XI1 = 161;
+    std::vector<std::string> texts;
+    for (int i = 1; i <= 12; ++i) texts.push_back(X_sa(i));
+    DrawSteps(kPointSteps, texts);
+    AskNextStep();
+  }
+}
+
+}  // namespace solvane
