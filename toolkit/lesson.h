@@ -74,6 +74,10 @@ class Lesson {
   // ---- layout anchors ----
   float XI0 = 0, XI1 = 0, XI2 = 0, XI3 = 0, YI1 = 0;
 
+  // ---- question arrays and coins every program keeps (dimensioned by its start-up) ----
+  NumArray X_a, Y_a, U_a, V_a;
+  float P = 0, Q = 0;
+
   // ---- program frame: title, chosen item ----
   std::string TITLE_s;
   float SENTAKU = 0;
@@ -90,6 +94,13 @@ class Lesson {
   int MainMenuPass(std::span<const MenuItem> items);
   int AskItem(const std::string& itemLine, int n);
   static int ItemNumber(float v, int n);
+
+  // Random integer system: U(1)x + U(2)y = V(1), U(3)x + U(4)y = V(2) with coefficients of four
+  // different magnitudes (no letter's two dividing one another), a whole-number solution in X
+  // and Y (also the pen: copy it before drawing) from -5 to 5 but 0, and multipliers U(5), U(6)
+  // of the two equations that make one letter's coefficients equal in magnitude. Overwrites
+  // P, Q, II and X(1) to X(7).
+  void MakeIntegerSystem();
 
   // Prompt text and glyph map.
   void WidenGlyph();

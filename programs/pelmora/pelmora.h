@@ -107,7 +107,6 @@ class Pelmora : public kit::Lesson {
   using kit::Lesson::Lesson;
 
   // ---- start-up and main menu ----
-  plat::NumArray X_a, Y_a, U_a, V_a;
   plat::TextArray X_sa;
   void MainStartup();
   void MainMenu();
@@ -123,7 +122,6 @@ class Pelmora : public kit::Lesson {
 
   // ---- shared by the chapters ----
   float NO = 0;    // set on entering a chapter 1 type
-  float P = 0;     // a letter pair, or a place in the pick list
   float JJ = 0;    // week row of the calendar table
   float MIGI = 0;  // x of the right-hand item on the first item line
   std::string B1_s;  // chapter 3: the second letter (the first is A1$)

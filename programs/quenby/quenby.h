@@ -14,7 +14,6 @@ class Quenby : public kit::Lesson {
   using kit::Lesson::Lesson;
 
   // ---- start-up, main menu and chapter frame ----
-  plat::NumArray X_a, Y_a, U_a, V_a;
   plat::TextArray X_sa, Y_sa, RAB_sa, U_sa, V_sa;
 
   void MainStartup();
@@ -40,7 +39,6 @@ class Quenby : public kit::Lesson {
   // ---- shared by the chapters ----
   float NO = 0;      // bank entry of the current question
   float FMAESU = 0;  // a value of the previous question, so the next one differs
-  float P = 0;       // a sign coin, or a letter index
   // Writes a bank into T$(); the next entry in turn moves NO on (1 after the last).
   void StoreBank(const QuestionBank& bank);
   void NextInTurn(const QuestionBank& bank);

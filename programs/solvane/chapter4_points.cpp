@@ -61,69 +61,6 @@ void Solvane::LinearEquationGraphChapter() {
   }
 }
 
-void Solvane::MakeIntegerSystem() {
-  // A coin makes v negative when it shows 0.
-  auto coin = [this](float& v) {
-    P = Int(Rnd() * 2);
-    if (P == 0) v = -v;
-  };
-  // The pool entry at place Q; later entries move one place forward.
-  auto take = [this] {
-    const float v = X_a(Q);
-    for (II = Q; II < 7; ++II) X_a(II) = X_a(II + 1);
-    return v;
-  };
-  auto divides = [](float a, float b) { return FloorMod(std::fabs(a), std::fabs(b)) == 0; };
-  for (;;) {
-    X = Int(Rnd() * 5 + 1);
-    Y = Int(Rnd() * 5 + 1);
-    coin(X);
-    coin(Y);
-    const float pool[] = {2, 3, 5, 7, 6, 8, 9};
-    for (int i = 1; i <= 7; ++i) X_a(i) = pool[i - 1];
-    Q = Int(Rnd() * 3 + 1);
-    U_a(1) = take();
-    coin(U_a(1));
-    Q = Int(Rnd() * 2 + 1);
-    U_a(3) = take();
-    coin(U_a(3));
-    Q = Int(Rnd() * 3 + 1);
-    U_a(2) = take();
-    coin(U_a(2));
-    Q = Int(Rnd() * 2 + 1);
-    U_a(4) = take();
-    coin(U_a(4));
-    if (divides(U_a(1), U_a(3)) || divides(U_a(3), U_a(1)) || divides(U_a(2), U_a(4)) ||
-        divides(U_a(4), U_a(2)))
-      continue;
-
-    // The letter whose coefficients have the smaller product is made equal.
-    if (std::fabs(U_a(1)) * std::fabs(U_a(3)) > std::fabs(U_a(2)) * std::fabs(U_a(4))) {
-      U_a(5) = std::fabs(U_a(4)), U_a(6) = std::fabs(U_a(2));
-    } else {
-      U_a(5) = std::fabs(U_a(3)), U_a(6) = std::fabs(U_a(1));
-    }
-
-    // Exchange the equations, the columns, both or neither; the multipliers go with their
-    // equations.
-    Q = Int(Rnd() * 4 + 1);
-    if (Q == 2 || Q == 3) {
-      std::swap(U_a(1), U_a(3));
-      std::swap(U_a(2), U_a(4));
-      std::swap(U_a(5), U_a(6));
-    }
-    if (Q == 1 || Q == 3) {
-      std::swap(U_a(1), U_a(2));
-      std::swap(U_a(3), U_a(4));
-    }
-
-    V_a(1) = U_a(1) * X + U_a(2) * Y;
-    V_a(2) = U_a(3) * X + U_a(4) * Y;
-    if (std::fabs(V_a(1)) > 99 || std::fabs(V_a(2)) > 99) continue;
-    return;
-  }
-}
-
 void Solvane::MakePointQuestion() {
   MakeIntegerSystem();
   // X and Y serve as the pen from here on: the solution is kept in T().

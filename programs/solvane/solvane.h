@@ -12,7 +12,6 @@ class Solvane : public kit::Lesson {
   using kit::Lesson::Lesson;
 
   // ---- start-up and main menu ----
-  plat::NumArray X_a, Y_a, U_a, V_a;
   plat::TextArray X_sa, Y_sa, RAB_sa, U_sa, V_sa;
   void MainStartup();
   void MainMenu();
@@ -40,10 +39,6 @@ class Solvane : public kit::Lesson {
   static std::string PlusText(float v);
 
   // ---- chapter 4: two-variable equations and their graphs ----
-  float P = 0, Q = 0;  // a sign coin; a place in a pool or a choice
-  // A random 2x2 system U(1)x+U(2)y=V(1), U(3)x+U(4)y=V(2) with its solution in X, Y and the
-  // elimination multipliers U(5), U(6) of the two equations. Uses X(1)..X(7) as its pool.
-  void MakeIntegerSystem();
   // Type ①: numbers in T() at these places, texts in X$().
   enum PointSlot { kPtA = 1, kPtB, kPtC, kPtX0, kPtY0, kPtOffset, kPtPX, kPtPY, kPtAPX, kPtBPY, kPtSum };
   void MakePointQuestion();

@@ -16,7 +16,7 @@ class Tarrock : public kit::Lesson {
   using kit::Lesson::Lesson;
 
   // ---- start-up and main menu ----
-  plat::NumArray X_a, Y_a, U_a, V_a, R_a;
+  plat::NumArray R_a;
   plat::TextArray RAB_sa, R_sa;
   void MainStartup();
   void DimArrays();  // once, at start-up
@@ -51,13 +51,6 @@ class Tarrock : public kit::Lesson {
   // the numerators DS1, DS2 scaled to it. Overwrites what ReduceFraction does.
   float DSM1 = 0, DBM1 = 0, DSM2 = 0, DBM2 = 0, DS2 = 0;
   void AddFractions();
-
-  // ---- random integer system ----
-  // Out: the system U(1)x + U(2)y = V(1), U(3)x + U(4)y = V(2), its solution in X and Y (also
-  // the pen: copy it before drawing), and multipliers U(5), U(6) of the two equations that make
-  // one letter's coefficients equal in magnitude. Overwrites P, Q, II and X(1) to X(7).
-  float P = 0, Q = 0;
-  void MakeIntegerSystem();
 
   // ---- elimination solver ----
   // Draws the system with a brace and reveals its solution by elimination.

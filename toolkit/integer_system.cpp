@@ -3,25 +3,28 @@
 #include <cmath>
 #include <utility>
 
-#include "programs/tarrock/tarrock.h"
+#include "toolkit/lesson.h"
 
-namespace tarrock {
+namespace kit {
 
 using namespace plat;
 
 namespace {
 
+// True when the magnitude a divides the magnitude b.
+bool Divides(float a, float b) { return Lesson::FloorMod(b, a) == 0; }
+
 // The pool of magnitudes a pick without repeat takes from, in its order.
 constexpr float kPool[] = {2, 3, 5, 7, 6, 8, 9};
 
 // A coin: the value turns negative on 0.
-void SignCoin(Tarrock& t, float& value) {
+void SignCoin(Lesson& t, float& value) {
   t.P = Int(t.Rnd() * 2);
   if (t.P == 0) value = -value;
 }
 
 // Takes the entry at a random place among the first n of the pool; later entries move up.
-float Pick(Tarrock& t, float n) {
+float Pick(Lesson& t, float n) {
   t.Q = Int(t.Rnd() * n + 1);
   const float value = t.X_a(t.Q);
   for (t.II = t.Q; t.II <= 6; ++t.II) t.X_a(t.II) = t.X_a(t.II + 1);
@@ -30,7 +33,7 @@ float Pick(Tarrock& t, float n) {
 
 }  // namespace
 
-void Tarrock::MakeIntegerSystem() {
+void Lesson::MakeIntegerSystem() {
   for (;;) {
     X = Int(Rnd() * 5 + 1);
     Y = Int(Rnd() * 5 + 1);
@@ -71,4 +74,4 @@ void Tarrock::MakeIntegerSystem() {
   }
 }
 
-}  // namespace tarrock
+}  // namespace kit
