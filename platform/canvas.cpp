@@ -214,7 +214,8 @@ void Canvas::DrawText(const DrawOp& op) {
 // Stamps a disc of device radius r centred at page point (x, y) when it is small enough and
 // wholly inside the page; false leaves it to cairo.
 bool Canvas::StampDisc(double x, double y, double r, int colour) {
-  if (r > kStampRadius) return false;
+  const double px = x * scale_, py = y * scale_;
+  if (!(r <= kStampRadius) || !std::isfinite(px) || !std::isfinite(py)) return false;
   DiscStamps* stamps = nullptr;
   for (auto& s : stamps_)
     if (s->radius == r) stamps = s.get();
@@ -222,7 +223,6 @@ bool Canvas::StampDisc(double x, double y, double r, int colour) {
     if (stamps_.size() >= kStampRadii) return false;
     stamps = stamps_.emplace_back(std::make_unique<DiscStamps>(r)).get();
   }
-  const double px = x * scale_, py = y * scale_;
   const double fx = std::floor(px), fy = std::floor(py);
   int qx = static_cast<int>(std::lround((px - fx) * kSubSteps));
   int qy = static_cast<int>(std::lround((py - fy) * kSubSteps));
@@ -316,8 +316,8 @@ void Canvas::Draw(const DrawOp& op) {
       MarkDirty(x - hw, y - hw, x + w + hw, y + h + hw);
       break;
     }
-    case DrawOp::kDisc:
-      break;  // DrawDisc
+    case DrawOp::kDisc:  // drawn by DrawDisc
+      break;
     case DrawOp::kPoly: {
       if (op.pts.empty()) return;
       double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;

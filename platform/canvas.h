@@ -1,4 +1,5 @@
-// Rasterises drawing calls onto a persistent 1440 x 720 page with Cairo.
+// Rasterises drawing calls onto a persistent 1440 x 720 page with Cairo; small discs are
+// stamped from coverage masks Cairo fills once.
 #pragma once
 
 #include <cstdint>
