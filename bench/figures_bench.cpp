@@ -25,9 +25,12 @@ void DrawFigurePage(kit::Lesson& k) {
   }
 }
 
+// The page scale is the benchmark's argument in thousandths: 1000 is one device pixel per page
+// unit, 1333 a 1920-wide window (1920 / 1440 = 4/3).
 void BM_FigurePage(benchmark::State& state) {
+  const double scale = state.range(0) == 1333 ? 4.0 / 3.0 : static_cast<double>(state.range(0)) / 1000;
   plat::Runtime rt;
-  plat::Canvas canvas(1.0);
+  plat::Canvas canvas(scale);
   rt.AddSink(&canvas);
   rt.SetFontName("ｺﾞｼｯｸ");
   rt.SetFontSize(16);
@@ -39,7 +42,7 @@ void BM_FigurePage(benchmark::State& state) {
     benchmark::DoNotOptimize(canvas.TakeDirty(x, y, w, h));
   }
 }
-BENCHMARK(BM_FigurePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FigurePage)->ArgName("scale_x1000")->Arg(1000)->Arg(1333)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,11 @@
-// Rasterises drawing calls onto a persistent 1440 x 720 page with Cairo.
+// Rasterises drawing calls onto a persistent 1440 x 720 page with Cairo; small discs are
+// stamped from coverage masks Cairo fills once.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/draw_op.h"
 
@@ -32,12 +36,21 @@ class Canvas : public DrawSink {
   bool TakeDirty(int& x, int& y, int& w, int& h);
 
  private:
+  struct DiscStamps;
   void DrawText(const DrawOp& op);
+  void DrawDisc(const DrawOp& op);
+  bool StampDisc(double x, double y, double r, int colour);
+  // Pixels written directly (not through cairo) must be announced before cairo draws again.
+  void BeginDirect();
+  void EndDirect();
   void MarkDirty(double x1, double y1, double x2, double y2);
   double scale_;
   int pw_, ph_;
+  int fullW_, fullH_;  // device pixels wholly inside the page
   cairo_surface_t* surface_;
   cairo_t* cr_;
+  bool direct_ = false;
+  std::vector<std::unique_ptr<DiscStamps>> stamps_;
   double dx1_ = 1e9, dy1_ = 1e9, dx2_ = -1e9, dy2_ = -1e9;
 };
 

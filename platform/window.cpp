@@ -112,9 +112,15 @@ void Window::Present(bool force) {
   double s = std::min(ow / static_cast<double>(kPageWidth), oh / static_cast<double>(kPageHeight));
   SDL_Rect dst{static_cast<int>((ow - kPageWidth * s) / 2), static_cast<int>((oh - kPageHeight * s) / 2),
                static_cast<int>(kPageWidth * s), static_cast<int>(kPageHeight * s)};
+  // The page covers dst wholly: only the bands beside it are filled.
   const Rgb& bg = kPalette[8];
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(renderer_);
+  const SDL_Rect bands[4] = {{0, 0, ow, dst.y},
+                             {0, dst.y + dst.h, ow, oh - dst.y - dst.h},
+                             {0, dst.y, dst.x, dst.h},
+                             {dst.x + dst.w, dst.y, ow - dst.x - dst.w, dst.h}};
+  for (const SDL_Rect& band : bands)
+    if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
   SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
 }
