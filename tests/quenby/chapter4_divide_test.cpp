@@ -238,6 +238,7 @@ TEST(Chapter4DivideByFraction, NumbersArithmeticAndStrokesOverManySeeds) {
       const std::string line = ReadLine(page, y).text;
       EXPECT_EQ(Eval(line), value) << question << " " << line;
       EXPECT_FALSE(ShowsMinusZero(line)) << line;
+      EXPECT_FALSE(ShowsUnitCoefficient(line)) << line;
     }
 
     ASSERT_EQ(page.strokes.size(), 4u);

@@ -115,6 +115,7 @@ TEST(Chapter4FractionTimes, NumbersArithmeticAndStrokesOverManySeeds) {
       const std::string line = ReadLine(page, y).text;
       EXPECT_EQ(Eval(line), value) << question << " " << line;
       EXPECT_FALSE(ShowsMinusZero(line)) << line;
+      EXPECT_FALSE(ShowsUnitCoefficient(line)) << line;
     }
     EXPECT_EQ(ReadLine(page, 340).colours, Paint(ReadLine(page, 340).text, '5'));
 
