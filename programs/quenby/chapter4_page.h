@@ -67,7 +67,7 @@ struct Arc {
   int colour;
   End from, to;
   float houkou;  // -1: bulges to the left of the way from `from` to `to`; 1: to the right
-  float takasa;  // height; below 16 counted in sixteens (2 is 32 units)
+  float takasa;  // height: a value below 16 counts 16 units a step (2 is 32 units)
 };
 
 struct Erase {
