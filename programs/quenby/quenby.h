@@ -74,6 +74,18 @@ class Quenby : public kit::Lesson {
   void MakeRowResult();
 
   // ---- chapter 4: polynomials by numbers ----
+  float YI3 = 0;           // with XI3: where a result line goes on
+  float LEU = 0, LES = 0;  // digits under a coefficient's and a denominator's stroke
+  std::string A3_s;        // with A1$, A2$: the pieces of a problem line
+  void Distribute();             // ① 分配
+  void FractionTimesBinomial();  // ② 分数×
+  void DivideByInteger();        // ③ 分配÷
+  void DivideByFraction();       // ④ ÷分数
+  void SumOfTwoBrackets();       // ⑤ a( )+b( )
+  void CommonDenominator();      // ⑥ 通分練習
+  void FractionForm();           // ⑦ 分数形
+  // Types ⑥ and ⑦: the numbers and texts of (ax-by)/p-(cx-dy)/q; draws nothing.
+  void FractionPairProblem();
 
   // ---- chapter 5: monomials ----
 
