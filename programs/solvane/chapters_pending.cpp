@@ -3,7 +3,6 @@
 
 namespace solvane {
 
-void Solvane::SlopeInterceptChapter() {}
 void Solvane::FindEquationChapter() {}
 void Solvane::LinearEquationGraphChapter() {}
 void Solvane::SystemGraphChapter() {}
