@@ -16,13 +16,10 @@ namespace {
 
 const char kItemLine[] = "①代入　②表完成　③1次関数判定　④変化の割合　⑤終了";
 
-// A whole number from k to k + n - 1, each equally likely.
-float Draw(Solvane& s, float n, float k) { return Int(s.Rnd() * n + k); }
-
 // A whole number from 1 to n, made negative when the coin P = INT(RND*2) gives 0.
 float SignedDraw(Solvane& s, float n) {
-  const float v = Draw(s, n, 1);
-  s.P = Draw(s, 2, 0);
+  const float v = s.RandomWhole(n, 1);
+  s.P = s.RandomWhole(2, 0);
   return s.P == 0 ? -v : v;
 }
 
@@ -140,7 +137,7 @@ void Solvane::CompleteTable() {
   Erase(0, 0, 1320, 1300);
   AINP = 3;
   while (AINP != 1) {
-    T_a(1) = Draw(*this, 9, -4);
+    T_a(1) = RandomWhole(9, -4);
     for (int i = 2; i <= 4; ++i) T_a(i) = T_a(1) + static_cast<float>(i - 1);
     DrawLine(*this);
     for (int i = 1; i <= 4; ++i) {
@@ -179,14 +176,14 @@ void Solvane::TellLinear() {
   Erase(0, 0, 1320, 1300);
   AINP = 3;
   while (AINP != 1) {
-    T_a(1) = Draw(*this, 12, 2);
-    T_a(2) = -Draw(*this, 12, 2);
-    T_a(3) = Draw(*this, 7, 2);
-    T_a(4) = Draw(*this, 3, 5);
+    T_a(1) = RandomWhole(12, 2);
+    T_a(2) = -RandomWhole(12, 2);
+    T_a(3) = RandomWhole(7, 2);
+    T_a(4) = RandomWhole(3, 5);
     if (T_a(4) == 6) T_a(4) = 11;
-    T_a(5) = Draw(*this, 3, 1);
-    T_a(6) = Draw(*this, 12, 2);
-    T_a(7) = -Draw(*this, 12, 2);
+    T_a(5) = RandomWhole(3, 1);
+    T_a(6) = RandomWhole(12, 2);
+    T_a(7) = -RandomWhole(12, 2);
     // Which formula is linear: all but the second.
     F_a(1) = 1, F_a(2) = 0, F_a(3) = 1, F_a(4) = 1;
     RefreshNumberTexts();
@@ -196,8 +193,8 @@ void Solvane::TellLinear() {
     T_sa(14) = "y=" + T_sa(6) + T_sa(7) + "x";
     // Three exchanges of a formula at position 1 or 2 with one at 3 or 4, flags with them.
     for (int n = 0; n < 3; ++n) {
-      P1 = Draw(*this, 2, 11);
-      P2 = Draw(*this, 2, 13);
+      P1 = RandomWhole(2, 11);
+      P2 = RandomWhole(2, 13);
       std::swap(T_sa(P1), T_sa(P2));
       std::swap(F_a(P1 - 10), F_a(P2 - 10));
     }
@@ -219,7 +216,7 @@ void Solvane::RateOfChange() {
   AINP = 3;
   while (AINP != 1) {
     DrawLine(*this);
-    T_a(2) = Draw(*this, 7, 2);
+    T_a(2) = RandomWhole(7, 2);
     T_a(1) = T_a(2) * F_a(1);
     RefreshNumberTexts();
     LineTexts(*this);

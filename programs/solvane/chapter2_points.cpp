@@ -15,9 +15,6 @@ namespace {
 
 const char kItemLine[] = "①座標　②点　③切片　④傾き　⑤1次関数の式　⑥整数グラフ　⑦分数グラフ　⑧終了";
 
-// A whole number from k to k + n - 1, each equally likely.
-float Draw(Solvane& s, float n, float k) { return Int(s.Rnd() * n + k); }
-
 // The plane of both point types: x and y from -10 to 10, 30 units a cell, the grid on; its
 // origin lies at (820, 330).
 void PointPlane(Solvane& s) {
@@ -62,14 +59,14 @@ void Solvane::SlopeInterceptChapter() {
 // Point i is (T(i), F(i)), one in each quadrant in the order I, II, III, IV; its letter is
 // T$(10+i), dealt at random from A to D; X$(i) is its coordinate text, such as A(3,-5).
 void Solvane::MakeFourPoints() {
-  T_a(1) = Draw(*this, 9, 1), F_a(1) = Draw(*this, 9, 1);
-  T_a(2) = -Draw(*this, 9, 1), F_a(2) = Draw(*this, 9, 1);
-  T_a(3) = -Draw(*this, 9, 1), F_a(3) = -Draw(*this, 9, 1);
-  T_a(4) = Draw(*this, 9, 1), F_a(4) = -Draw(*this, 9, 1);
+  T_a(1) = RandomWhole(9, 1), F_a(1) = RandomWhole(9, 1);
+  T_a(2) = -RandomWhole(9, 1), F_a(2) = RandomWhole(9, 1);
+  T_a(3) = -RandomWhole(9, 1), F_a(3) = -RandomWhole(9, 1);
+  T_a(4) = RandomWhole(9, 1), F_a(4) = -RandomWhole(9, 1);
   RefreshNumberTexts();
   Y_sa(1) = "A", Y_sa(2) = "B", Y_sa(3) = "C", Y_sa(4) = "D";
   for (int i = 1; i <= 3; ++i) {
-    P = Draw(*this, static_cast<float>(5 - i), 1);
+    P = RandomWhole(static_cast<float>(5 - i), 1);
     T_sa(10 + i) = Y_sa(P);
     for (int j = static_cast<int>(P); j <= 4 - i; ++j) Y_sa(j) = Y_sa(j + 1);
   }
@@ -128,8 +125,8 @@ void Solvane::NameIntercept() {
   AINP = 3;
   while (AINP != 1) {
     for (int i = 1; i <= 2; ++i) {
-      T_a(i) = Draw(*this, 5, 1);
-      P = Draw(*this, 2, 1);
+      T_a(i) = RandomWhole(5, 1);
+      P = RandomWhole(2, 1);
       if (P == 2) T_a(i) = -T_a(i);
     }
     RefreshNumberTexts();

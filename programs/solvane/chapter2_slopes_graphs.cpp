@@ -14,20 +14,17 @@ using kit::StepTable;
 
 namespace {
 
-// A whole number from k to k + n - 1, each equally likely.
-float Draw(Solvane& s, float n, float k) { return Int(s.Rnd() * n + k); }
-
 // A whole number from 1 to n, made negative when the coin P = INT(RND*2 + 1) gives 2.
 float SignedDraw(Solvane& s, float n) {
-  const float v = Draw(s, n, 1);
-  s.P = Draw(s, 2, 1);
+  const float v = s.RandomWhole(n, 1);
+  s.P = s.RandomWhole(2, 1);
   return s.P == 2 ? -v : v;
 }
 
 // A whole number from 1 to 5, made negative when the coin P = INT(RND*2) gives 0.
 float Intercept(Solvane& s) {
-  const float v = Draw(s, 5, 1);
-  s.P = Draw(s, 2, 0);
+  const float v = s.RandomWhole(5, 1);
+  s.P = s.RandomWhole(2, 0);
   return s.P == 0 ? -v : v;
 }
 
@@ -162,11 +159,11 @@ void Solvane::EquationFromConditions() {
     F_sa(5) = "グラフの切片が" + T_sa(2);
     F_sa(6) = "x=0 のとき、y=" + T_sa(2);
     // One condition on the slope and one on the intercept, in either order.
-    P = Draw(*this, 3, 1);
+    P = RandomWhole(3, 1);
     X_sa(1) = F_sa(P);
-    Q = Draw(*this, 3, 4);
+    Q = RandomWhole(3, 4);
     X_sa(2) = F_sa(Q);
-    P = Draw(*this, 2, 1);
+    P = RandomWhole(2, 1);
     if (P == 2) std::swap(X_sa(1), X_sa(2));
     QuestionBox(*this);
     DrawSteps(kConditionSteps, {X_sa(1), X_sa(2), T_sa(11), T_sa(12)});
@@ -178,8 +175,8 @@ void Solvane::WholeSlopeGraphs() {
   Erase(0, 0, 1760, 1300);
   AINP = 3;
   while (AINP != 1) {
-    T_a(1) = Draw(*this, 5, 1);
-    T_a(2) = -Draw(*this, 5, 1);
+    T_a(1) = RandomWhole(5, 1);
+    T_a(2) = -RandomWhole(5, 1);
     T_a(3) = Intercept(*this);
     T_a(4) = Intercept(*this);
     RefreshNumberTexts();
@@ -197,8 +194,8 @@ void Solvane::FractionSlopeGraphs() {
   while (AINP != 1) {
     // Each slope a proper fraction rise/run in lowest terms, line ①'s rising and line ②'s falling.
     for (int k = 1; k <= 2; ++k) {
-      T_a(k) = Draw(*this, 4, 2);
-      F_a(k) = Draw(*this, T_a(k) - 1, 1);
+      T_a(k) = RandomWhole(4, 2);
+      F_a(k) = RandomWhole(T_a(k) - 1, 1);
       if (k == 2) F_a(k) = -F_a(k);
       DS = F_a(k), DB = T_a(k);
       ReduceFraction();

@@ -3,7 +3,6 @@
 
 namespace solvane {
 
-void Solvane::FindEquationChapter() {}
 void Solvane::LinearEquationGraphChapter() {}
 void Solvane::SystemGraphChapter() {}
 void Solvane::ApplicationChapter() {}

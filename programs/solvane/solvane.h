@@ -37,6 +37,8 @@ class Solvane : public kit::Lesson {
   static std::string Coefficient(float v);
   static std::string Signed(float v);
   static std::string Bracketed(float v);
+  // INT(RND*n + k): a whole number from k to k + n - 1, each equally likely.
+  float RandomWhole(float n, float k) { return plat::Int(Rnd() * n + k); }
   float P = 0, P2 = 0, Q = 0;  // coins and picks
   float FMAESU = 0;            // a value of the last question that the next draw must differ from
   float HIDARI = 0, UE = 0;    // top-left of a question box
