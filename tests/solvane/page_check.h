@@ -194,6 +194,35 @@ inline std::vector<DrawOp> Discs(const TypeRun& run, int k, float r) {
   return out;
 }
 
+// A plane's scale: its origin in the window and its units a cell.
+struct Scale {
+  float ox, oy, size;
+  float X(float px) const { return (px - ox) / size; }
+  float Y(float py) const { return (oy - py) / size; }
+};
+
+// The straight line that the graph samples (discs of radius 1 in `colour`) drawn after key k
+// lie on, in plane units; every sample must lie on it.
+struct Fit {
+  float slope = 0, intercept = 0;
+  size_t samples = 0;
+};
+inline Fit FitSamples(const TypeRun& run, int k, int colour, const Scale& sc) {
+  Fit fit;
+  std::vector<DrawOp> samples;
+  for (const DrawOp& d : Discs(run, k, 1))
+    if (d.colour == colour) samples.push_back(d);
+  fit.samples = samples.size();
+  if (samples.size() < 2) return fit;
+  const float x0 = sc.X(samples.front().x1), y0 = sc.Y(samples.front().y1);
+  const float x1 = sc.X(samples.back().x1), y1 = sc.Y(samples.back().y1);
+  fit.slope = (y1 - y0) / (x1 - x0);
+  fit.intercept = y0 - fit.slope * x0;
+  for (const DrawOp& d : samples)
+    EXPECT_NEAR(sc.Y(d.y1), fit.slope * sc.X(d.x1) + fit.intercept, 0.01) << "a sample off the line";
+  return fit;
+}
+
 // Erase boxes (border and fill 15) with the given corners, counted over the whole run.
 inline int EraseCount(const Rig& rig, float x1, float y1, float x2, float y2) {
   int n = 0;
