@@ -103,8 +103,7 @@ std::vector<Piece> RatePage(float a, float b, float dx) {
 }
 
 // The formulas of type ③ in their drawn order, and which of them is the one that is not linear.
-std::vector<std::string> Formulas(const solvane::Solvane& s0) {
-  auto& s = const_cast<solvane::Solvane&>(s0);
+std::vector<std::string> Formulas(solvane::Solvane& s) {
   return {"y=" + Num(s.T_a(1)) + "x" + Num(s.T_a(2)), "y=ﾀ" + Num(s.T_a(3)) + "/xﾀ",
           "y=ﾀ" + Num(s.T_a(5)) + "/" + Num(s.T_a(4)) + "ﾀx", "y=" + Num(s.T_a(6)) + Num(s.T_a(7)) + "x"};
 }
@@ -148,8 +147,8 @@ TEST(SolvaneChapter1, EveryStepOverManySeeds) {
   }
 }
 
-// The formulas of type ③ are those the Part makes from the drawn numbers, in some order that
-// exchanges only a formula of the first two positions with one of the last two.
+// The formulas of type ③ are the four made from the drawn numbers, in some order; the one that
+// is not linear comes to every position.
 TEST(SolvaneChapter1, TellLinearShufflesTheFourFormulas) {
   std::set<int> notLinearAt;
   for (long long seed = 1; seed <= 300; ++seed) {
