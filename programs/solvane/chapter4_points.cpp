@@ -12,20 +12,6 @@ using kit::Copy;
 using kit::Ref;
 using kit::StepTable;
 
-std::string Solvane::NumText(float v) {
-  std::string s = Str(v);
-  std::erase(s, ' ');
-  return s;
-}
-
-std::string Solvane::CoefText(float v) {
-  if (v == 1) return "";
-  if (v == -1) return "-";
-  return NumText(v);
-}
-
-std::string Solvane::PlusText(float v) { return (v > 0 ? "+" : "") + NumText(v); }
-
 namespace {
 
 // X$() of type ①: 1 px, 2 py, 3 a, 4 b signed, 5 c, 6 px and 7 py bracketed when negative,
@@ -77,18 +63,17 @@ void Solvane::MakePointQuestion() {
   T_a(kPtBPY) = T_a(kPtB) * T_a(kPtPY);
   T_a(kPtSum) = T_a(kPtAPX) + T_a(kPtBPY);
 
-  auto bracketed = [](float v) { return v < 0 ? "(" + NumText(v) + ")" : NumText(v); };
   const bool onGraph = T_a(kPtSum) == T_a(kPtC);
-  X_sa(1) = NumText(T_a(kPtPX));
-  X_sa(2) = NumText(T_a(kPtPY));
-  X_sa(3) = NumText(T_a(kPtA));
-  X_sa(4) = PlusText(T_a(kPtB));
-  X_sa(5) = NumText(T_a(kPtC));
-  X_sa(6) = bracketed(T_a(kPtPX));
-  X_sa(7) = bracketed(T_a(kPtPY));
-  X_sa(8) = NumText(T_a(kPtAPX));
-  X_sa(9) = (T_a(kPtBPY) >= 0 ? "+" : "") + NumText(T_a(kPtBPY));
-  X_sa(10) = NumText(T_a(kPtSum));
+  X_sa(1) = Plain(T_a(kPtPX));
+  X_sa(2) = Plain(T_a(kPtPY));
+  X_sa(3) = Plain(T_a(kPtA));
+  X_sa(4) = Signed(T_a(kPtB));
+  X_sa(5) = Plain(T_a(kPtC));
+  X_sa(6) = Bracketed(T_a(kPtPX));
+  X_sa(7) = Bracketed(T_a(kPtPY));
+  X_sa(8) = Plain(T_a(kPtAPX));
+  X_sa(9) = (T_a(kPtBPY) >= 0 ? "+" : "") + Plain(T_a(kPtBPY));
+  X_sa(10) = Plain(T_a(kPtSum));
   X_sa(11) = onGraph ? "=右辺" : "≠右辺";
   X_sa(12) = onGraph ? "左辺=右辺 だから グラフ上の点である。" : "左辺≠右辺 だから グラフ上の点ではない。";
 }

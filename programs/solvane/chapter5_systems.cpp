@@ -74,7 +74,7 @@ std::string PadLeft(const std::string& text, int width) {
 }
 
 // The constant form of v: nothing for 0, "+" in front when positive.
-std::string ConstantText(float v) { return v == 0 ? "" : Solvane::PlusText(v); }
+std::string ConstantText(float v) { return v == 0 ? "" : Solvane::Signed(v); }
 
 }  // namespace
 
@@ -122,12 +122,12 @@ void Solvane::MakeSystemFromPoints() {
     if (T_a(kSyA1) * T_a(kSyB2) == T_a(kSyA2) * T_a(kSyB1)) continue;
     break;
   }
-  auto yTerm = [](float b) { return (b > 0 ? "+" : "") + CoefText(b); };
-  X_sa(1) = NumText(T_a(kSyX0));
-  X_sa(2) = NumText(T_a(kSyY0));
-  X_sa(3) = CoefText(T_a(kSyA1)) + "x" + yTerm(T_a(kSyB1)) + "y=" + NumText(T_a(kSyC1)) + "…①";
-  X_sa(4) = CoefText(T_a(kSyA2)) + "x" + (T_a(kSyB2) == 0 ? "" : yTerm(T_a(kSyB2)) + "y") + "=" +
-            NumText(T_a(kSyC2)) + "…②";
+  auto yTerm = [](float b) { return (b > 0 ? "+" : "") + Coefficient(b); };
+  X_sa(1) = Plain(T_a(kSyX0));
+  X_sa(2) = Plain(T_a(kSyY0));
+  X_sa(3) = Coefficient(T_a(kSyA1)) + "x" + yTerm(T_a(kSyB1)) + "y=" + Plain(T_a(kSyC1)) + "…①";
+  X_sa(4) = Coefficient(T_a(kSyA2)) + "x" + (T_a(kSyB2) == 0 ? "" : yTerm(T_a(kSyB2)) + "y") + "=" +
+            Plain(T_a(kSyC2)) + "…②";
 }
 
 void Solvane::SystemFromGraph() {
@@ -186,18 +186,18 @@ void Solvane::MakeCrossingNumbers() {
   T_a(kCrDK) = T_a(kCrK1) - T_a(kCrK2);
   T_a(kCrM1X0) = T_a(kCrM1) * T_a(kCrX0);
   const float x0 = T_a(kCrX0);
-  X_sa(1) = CoefText(T_a(kCrM1));
+  X_sa(1) = Coefficient(T_a(kCrM1));
   X_sa(2) = ConstantText(T_a(kCrK1));
-  X_sa(3) = CoefText(T_a(kCrM2));
+  X_sa(3) = Coefficient(T_a(kCrM2));
   X_sa(4) = ConstantText(T_a(kCrK2));
-  X_sa(5) = CoefText(T_a(kCrDM));
+  X_sa(5) = Coefficient(T_a(kCrDM));
   X_sa(6) = ConstantText(T_a(kCrDK));
-  X_sa(7) = NumText(-T_a(kCrDK));
-  X_sa(8) = NumText(x0);
-  X_sa(9) = x0 < 0 ? "(" + NumText(x0) + ")" : NumText(x0);
-  X_sa(10) = NumText(T_a(kCrM1));
-  X_sa(11) = NumText(T_a(kCrM1X0));
-  X_sa(12) = NumText(T_a(kCrY0));
+  X_sa(7) = Plain(-T_a(kCrDK));
+  X_sa(8) = Plain(x0);
+  X_sa(9) = x0 < 0 ? "(" + Plain(x0) + ")" : Plain(x0);
+  X_sa(10) = Plain(T_a(kCrM1));
+  X_sa(11) = Plain(T_a(kCrM1X0));
+  X_sa(12) = Plain(T_a(kCrY0));
   X_sa(13) = std::string("+-  ") + (T_a(kCrM2) > 0 ? "-" : "+") + "   " + (T_a(kCrK2) > 0 ? "-" : "+");
 }
 
