@@ -204,7 +204,7 @@ TEST_P(ProgramWindow, LastMenuItemEndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(All, ProgramWindow,
                          testing::Values(WindowCase{"quenby", 7, true}, WindowCase{"vantile", 7, true},
-                                         WindowCase{"solvane", 7, false}, WindowCase{"tarrock", 6, true},
+                                         WindowCase{"solvane", 7, true}, WindowCase{"tarrock", 6, true},
                                          WindowCase{"pelmora", 4, true}),
                          [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.name); });
 
