@@ -4,7 +4,5 @@
 namespace quenby {
 
 std::vector<Quenby::QuestionType> Quenby::Chapter4Types() { return std::vector<QuestionType>(7); }
-std::vector<Quenby::QuestionType> Quenby::Chapter5Types() { return std::vector<QuestionType>(7); }
-std::vector<Quenby::QuestionType> Quenby::Chapter6Types() { return std::vector<QuestionType>(5); }
 
 }  // namespace quenby
