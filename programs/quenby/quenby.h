@@ -118,6 +118,10 @@ class Quenby : public kit::Lesson {
   void ValuePower();
   void ValueTwoLetters();
   void ValueSimplified();
+  // Type ⑤'s draws (m, a, b, n, c, d, x, y and what follows from them), and its question
+  // shown from them step by step.
+  void SimplifiedDraws();
+  void SimplifiedQuestion();
   struct ValueType;
   void RunValueType(const ValueType& type);
 };
