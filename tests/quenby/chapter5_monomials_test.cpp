@@ -36,7 +36,7 @@ struct Item {
 };
 
 Item Text(int keys, const std::string& text, float x, float y, int colour) { return {keys, text, x, y, colour}; }
-Item Part(int keys, const std::string& text, float x, float y) { return {keys, text, x, y, 0, true}; }
+Item FractionPart(int keys, const std::string& text, float x, float y) { return {keys, text, x, y, 0, true}; }
 // A stroke from the top-left (x, y) of a struck piece w wide: colour 3, pen width 5.
 Item Stroke(int keys, float x, float y, float w) { return {keys, "", x, y, 3, false, x + w, y + 28, 5}; }
 Item Bar(int keys, float x, float y, float length) { return {keys, "", x, y, 0, false, x + length, y, 4}; }
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // the whole line in the background colour, then "=" over it
                     Text(1, "=-ﾀ5a^2*3b/10abﾀ", 80, 230, 15), Text(0, "=", 80, 230, 0),
                     Text(1, "-", 112, 230, 0), Bar(0, 139, 255, 190),
-                    Part(1, "10ab", 170, 258), Part(1, "5a^2*3b", 139, 220),
+                    FractionPart(1, "10ab", 170, 258), FractionPart(1, "5a^2*3b", 139, 220),
                     Text(1, "=-ﾀ5*a*a*3*b/10*a*bﾀ", 80, 340, 0),
                     // 5 over 10: 1 above, 2 below
                     Stroke(1, 139, 330, 32), Stroke(0, 193, 368, 64), Text(0, "1", 139, 292, 3),
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {Text(-1, "Q7　次の計算をしなさい。", 40, 30, 0), Text(0, "-10x^2y/(-5x)/3y^2", 112, 110, 3),
                     Text(1, "=ﾀ10x^2y/5x*3y^2ﾀ", 80, 230, 15), Text(0, "=", 80, 230, 0),
                     // a positive result has no sign: the bar starts after the "="
-                    Bar(1, 112, 255, 190), Part(1, "5x*3y^2", 112, 266), Part(1, "10x^2y", 131, 220),
+                    Bar(1, 112, 255, 190), FractionPart(1, "5x*3y^2", 112, 266), FractionPart(1, "10x^2y", 131, 220),
                     Text(1, "=ﾀ10*x*x*y/5*x*3*y*yﾀ", 80, 340, 0),
                     // 10 over 5: 2 above, 1 below
                     Stroke(1, 131, 330, 64), Stroke(0, 112, 368, 32), Text(0, "2", 131, 292, 3),
@@ -424,7 +424,7 @@ TEST(Chapter5Banks, AnswersFollowFromProblems) {
       {"-(4x)^2", "-(4x)*(4x)", "-16x^2"}, {"-(-8a)^2", "-(-8a)*(-8a)", "-64a^2"},
       {"ﾀ1/3ﾀx*(3x)^2", "ﾀ1/3ﾀx*3x*3x", "3x^3"}, {"(-a)^2*3a", "(-a)*(-a)*3a", "3a^3"},
       {"(-3a)^2*4b", "(-3a)*(-3a)*4b", "36a^2b"},
-      // ④ 逆数: the problem times its reciprocal is 1
+      // ④ 逆数: the rewritten form is the problem
       {"ﾀ3/2ﾀx", "ﾀ3x/2ﾀ", "ﾀ3x/2ﾀ"}, {"-ﾀ3/5ﾀy", "-ﾀ3y/5ﾀ", "-ﾀ3y/5ﾀ"}, {"ﾀ2/3ﾀa^2", "ﾀ2a^2/3ﾀ", "ﾀ2a^2/3ﾀ"},
       {"-ﾀ2/3ﾀb^2", "-ﾀ2b^2/3ﾀ", "-ﾀ2b^2/3ﾀ"}, {"ﾀ2/3ﾀab", "ﾀ2ab/3ﾀ", "ﾀ2ab/3ﾀ"},
       {"-ﾀ5/3ﾀabc", "-ﾀ5abc/3ﾀ", "-ﾀ5abc/3ﾀ"}, {"ﾀ2/3ﾀx^3y^2", "ﾀ2x^3y^2/3ﾀ", "ﾀ2x^3y^2/3ﾀ"},

@@ -191,7 +191,7 @@ void ExpectRows(const Rig& rig, const std::vector<Row>& rows) {
   }
 }
 
-// ---- types ① to ④: the Part's examples and edge cases ----
+// ---- types ① to ④: worked examples ----
 
 struct PageCase {
   const char* name;
@@ -423,7 +423,7 @@ struct Simplify {
   }
 };
 
-TEST(Chapter6Simplify, PartExampleStepByStep) {
+TEST(Chapter6Simplify, WorkedExampleStepByStep) {
   Simplify s("x x x x x x x x x x x x x x x", 2, 3, -2, -3, 1, 4, -2, 1);
   ExpectRows(s.rig, {{30, "Q5x=-2,y=1のとき、", 40, "33" + Paint("x=-2,y=1のとき、", '0')},
                      {80, "次の式の値を求めなさい。", 80, "0"},
