@@ -88,8 +88,52 @@ class Quenby : public kit::Lesson {
   void FractionPairProblem();
 
   // ---- chapter 5: monomials ----
+  float B1 = 0, B2 = 0, B3 = 0, B4 = 0;  // digit counts of the coefficients struck
+  float KESU = 0;                        // copies of a letter struck
+  float K = 0, LEM1 = 0, LEM2 = 0;       // strike routines: where a letter was found, lengths
+  std::string B1_s, B2_s, A3_s;          // the letters a and b; the tail of a marked text
+  void MonomialProduct();
+  void MonomialPower();
+  void MonomialDivision();
+  void MonomialReciprocal();
+  void MonomialByFraction();
+  void MonomialMixed();
+  void MonomialDivideTwice();
+  struct MixedItem;
+  void RunMixedItem(const MixedItem& item);
+  // The markup with each {Tn}, {Fn} and {Xn} replaced by T$(n), F$(n) and X$(n).
+  std::string WithArrayTexts(const std::string& markup);
+  // Draws each row with its text filled in by WithArrayTexts.
+  void DrawRows(const kit::StepTable& rows);
+  // A struck piece: a line in colour 3 from its top-left (x, y) to (x + w, y + 28).
+  void StrokeThrough(float x, float y, float w);
+  // Exponents of the two letters: F(f+1), F(f+2) in the leading part and F(f+11), F(f+12) in
+  // the divisor, each drawn from its range (a pair of zeros makes the first 1); what stays
+  // above in F(f+3), F(f+4) and below in F(f+13), F(f+14).
+  void DrawExponents(int f, float leadLow, float leadHigh, float divisorLow, float divisorHigh);
+  // Their texts: F$(f+1..4), F$(f+11..14) in exponent form, F$(f+5), F$(f+6), F$(f+15),
+  // F$(f+16) written out.
+  void LetterTexts(int f, const std::string& first, const std::string& second);
+  // Strokes through the letters common to both lines, from the starts X(i), Y(i) of the runs.
+  void StrikeLetterRuns(int aAbove, int bAbove, int aBelow, int bBelow);
+  // Strike routines for a written-out fraction.
+  void PiecePositions();
+  void StrikeNumberPair();
+  void StrikeCommonLetters();
+  void TakeFirstChar();
 
   // ---- chapter 6: value of an expression ----
+  void ValueProduct();
+  void ValueFraction();
+  void ValuePower();
+  void ValueTwoLetters();
+  void ValueSimplified();
+  // Type ⑤'s draws (m, a, b, n, c, d, x, y and what follows from them), and its question
+  // shown from them step by step.
+  void SimplifiedDraws();
+  void SimplifiedQuestion();
+  struct ValueType;
+  void RunValueType(const ValueType& type);
 };
 
 }  // namespace quenby

@@ -1,9 +1,0 @@
-// Chapters whose question types are not offered yet: their items show the item line again.
-#include "programs/quenby/quenby.h"
-
-namespace quenby {
-
-std::vector<Quenby::QuestionType> Quenby::Chapter5Types() { return std::vector<QuestionType>(7); }
-std::vector<Quenby::QuestionType> Quenby::Chapter6Types() { return std::vector<QuestionType>(5); }
-
-}  // namespace quenby
