@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test the drill programs.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libcairo2-dev libsdl2-dev libgtest-dev libbenchmark-dev
+packages=(build-essential cmake pkg-config libcairo2-dev libsdl2-dev libx11-dev libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-liberation2 xvfb xdotool xauth)
 missing=()
 for p in "${packages[@]}"; do

@@ -91,7 +91,7 @@ class Quenby : public kit::Lesson {
   float B1 = 0, B2 = 0, B3 = 0, B4 = 0;  // digit counts of the coefficients struck
   float KESU = 0;                        // copies of a letter struck
   float K = 0, LEM1 = 0, LEM2 = 0;       // strike routines: where a letter was found, lengths
-  std::string B1_s, B2_s, A3_s;          // the letters a and b; the tail of a marked text
+  std::string B1_s, B2_s;                // the letters a and b (A3$, the tail of a marked text, is above)
   void MonomialProduct();
   void MonomialPower();
   void MonomialDivision();
