@@ -101,6 +101,18 @@ class Lesson {
   // of the two equations that make one letter's coefficients equal in magnitude. Overwrites
   // P, Q, II and X(1) to X(7).
   void MakeIntegerSystem();
+  // Its pieces, which other examples draw their own systems with. DrawSolution: X and Y from 1
+  // to 5, each negative on a coin. FillPool: X(1) to X(7) = 2, 3, 5, 7, 6, 8, 9. PickFromPool:
+  // the entry at a random place among the first n, removed (later entries move up). SignCoin:
+  // the value turns negative on a coin (P). ArrangeSystem: at random the columns change places,
+  // or the equations (with their multipliers), or both, or nothing. MakeRightSides: V(1), V(2)
+  // from the solution; false when one is above 99 in magnitude.
+  void DrawSolution();
+  void FillPool();
+  float PickFromPool(float n);
+  void SignCoin(float& value);
+  void ArrangeSystem();
+  bool MakeRightSides();
 
   // Prompt text and glyph map.
   void WidenGlyph();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "toolkit/lesson.h"
 
@@ -33,6 +34,7 @@ class Tarrock : public kit::Lesson {
   std::string SignedText(float n);     // "+" in front when 0 or more: +3, +0, -3
   std::string BracketedText(float n);  // in brackets when negative: 3, (-3)
   std::string CoefficientText(float n);  // as a letter's coefficient: "" for 1, "-" for -1, else 3, -3
+  std::string SignedCoefficientText(float n);  // after another term: "+" for 1, "-" for -1, +3, -3
 
   // ---- fraction reducer ----
   // In: DS over DB, whole numbers. Out: YAK the kind (0 zero denominator, 4 denominator of
@@ -82,6 +84,57 @@ class Tarrock : public kit::Lesson {
   void LinearEquationQuestion();
   void TwoVariableQuestion();
   void SystemQuestion();
+
+  // ---- chapter 2: elimination and substitution examples ----
+  // The elimination types: 1 equal or opposite coefficients, 2 one equation multiplied first,
+  // 3 a general system. Substitution alternates x = ay + b and y = ax + b in ②. FMAESU: the
+  // first number of the last substitution example, which the next one's differs from.
+  float FMAESU = 0;
+  void EliminationType(int type);
+  void DrawEqualCoefficientSystem();
+  void DrawMultipleSystem();
+  void SubstitutionType();
+  void SubstitutionExampleXForm();
+  void SubstitutionExampleYForm();
+  // The label in colour 3 at (left, 30), then the solver beside it at once and its steps one per
+  // key, the second equation labelled second ("" for ②). NASI is the caller's.
+  void SolveInColumn(float left, const std::string& label, const std::string& second);
+
+  // ---- chapter 3: brackets, fractions, A=B=C ----
+  void BracketsType();
+  void FractionsType();
+  void ChainType();
+  // The closing note of a type: three lines in colour 5 at x, 50 apart from y, after a key.
+  void ClosingNote(float x, float y, const char* first, const char* second, const char* third);
+
+  // ---- chapter 4: word problems ----
+  // MIGI, HIDARI: the right column's and the left column's left edges; YI3: the line under which
+  // the tickets problem closes.
+  float MIGI = 0, HIDARI = 0, YI3 = 0;
+  void TicketsType();
+  void WalkRunType();
+  void ParticipantsType();
+  // A table of a word problem: a label column and three value columns; four rows, the first
+  // the header. Texts are markup whose slots {n} stand for T$(n).
+  struct WordTable {
+    float labelX, labelWidth;
+    float columnX[3];
+    float columnWidth;
+    struct Row {
+      float y, height;
+      const char* label;
+      const char* cells[3];
+    } rows[4];
+  };
+  std::vector<std::string> NumberTexts(int n);  // T$(1) to T$(n), for the slots
+  // The grid with its labels and header, the value cells empty; then one value cell (row 1 to
+  // 3 under the header, column 0 to 2) with its text. Border 3, text 0, fill 13 for labels and
+  // header, 15 for values.
+  void DrawTableGrid(const WordTable& table, const std::vector<std::string>& texts);
+  void FillTableCell(const WordTable& table, int row, int column, const std::vector<std::string>& texts);
+  // The table revealed as the word problems do: the grid after a key, one key that adds
+  // nothing, then the nine value cells one per key, row by row.
+  void RevealTable(const WordTable& table, const std::vector<std::string>& texts);
 
  private:
   void KeyIfStepping();

@@ -19,4 +19,6 @@ std::string Tarrock::CoefficientText(float n) {
   return NumberTextOf(n);
 }
 
+std::string Tarrock::SignedCoefficientText(float n) { return n > 0 ? "+" + CoefficientText(n) : CoefficientText(n); }
+
 }  // namespace tarrock
