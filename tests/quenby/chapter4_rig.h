@@ -1,7 +1,7 @@
 // Chapter 4's pages read back from the drawing calls: glyphs at their pen cells, built-up
 // fractions by their bars, dotted arcs, strokes; erases applied, so a snapshot is the page as
-// the pupil sees it. Lines are read as text ("[num/den]" for a fraction) and evaluated as
-// linear expressions in two letters with exact fractions.
+// the pupil sees it. Lines are read as text ("[num/den]" for a fraction), which Eval reads as
+// exact linear forms.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,17 +9,18 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdint>
-#include <map>
-#include <numeric>
 #include <string>
 #include <vector>
 
 #include "programs/quenby/quenby.h"
 #include "tests/harness.h"
+#include "tests/quenby/exact_value.h"
 
 namespace ch4test {
 
+using exact::Eval;
+using exact::Lin;
+using exact::Q;
 using testing_harness::DrawOp;
 using testing_harness::Rig;
 
@@ -307,162 +308,6 @@ inline void ExpectStrikes(const Page& page, const Stroke& s, float y, Kind kind,
   EXPECT_FALSE(IsDigit(GlyphAt(page, s.x1 - advance, y, kind)));
   EXPECT_FALSE(IsDigit(GlyphAt(page, s.x1 + advance * static_cast<float>(n), y, kind)));
 }
-
-// ---- exact linear expressions ----
-
-struct Q {
-  int64_t n = 0, d = 1;
-  Q() = default;
-  Q(int64_t num, int64_t den = 1) : n(num), d(den) {
-    if (d < 0) n = -n, d = -d;
-    const int64_t g = std::gcd(n < 0 ? -n : n, d);
-    if (g > 1) n /= g, d /= g;
-  }
-  friend Q operator+(Q a, Q b) { return Q(a.n * b.d + b.n * a.d, a.d * b.d); }
-  friend Q operator-(Q a) { return Q(-a.n, a.d); }
-  friend Q operator*(Q a, Q b) { return Q(a.n * b.n, a.d * b.d); }
-  friend bool operator==(Q a, Q b) { return a.n == b.n && a.d == b.d; }
-};
-
-// A linear form: coefficient of each letter ('1' for the constant).
-struct Lin {
-  std::map<char, Q> c;
-  bool ok = true;
-  bool Constant() const {
-    for (auto& [k, v] : c)
-      if (k != '1' && v.n != 0) return false;
-    return true;
-  }
-  Q Const() const {
-    auto it = c.find('1');
-    return it == c.end() ? Q() : it->second;
-  }
-  friend bool operator==(const Lin& a, const Lin& b) {
-    if (!a.ok || !b.ok) return false;
-    for (char k : {'1', 'x', 'y', 'a', 'b'}) {
-      auto ia = a.c.find(k), ib = b.c.find(k);
-      Q qa = ia == a.c.end() ? Q() : ia->second, qb = ib == b.c.end() ? Q() : ib->second;
-      if (!(qa == qb)) return false;
-    }
-    return true;
-  }
-};
-
-inline Lin Scale(Lin v, Q k) {
-  for (auto& [key, q] : v.c) q = q * k;
-  return v;
-}
-inline Lin Add(Lin a, const Lin& b) {
-  for (auto& [k, q] : b.c) a.c[k] = a.c[k] + q;
-  a.ok = a.ok && b.ok;
-  return a;
-}
-
-// Parses what ReadLine gives: digits, x y a b, + - × ÷, ( ), [num/den], a leading "=".
-class Parser {
- public:
-  explicit Parser(const std::string& text) : s_(plat::Chars(text)) {
-    if (!s_.empty() && s_[0] == "=") pos_ = 1;
-  }
-  Lin Parse() {
-    Lin v = Expr();
-    if (pos_ != s_.size()) v.ok = false;
-    return v;
-  }
-
- private:
-  std::string Peek() const { return pos_ < s_.size() ? s_[pos_] : ""; }
-  static bool Digit(const std::string& c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; }
-  static bool Letter(const std::string& c) { return c == "x" || c == "y" || c == "a" || c == "b"; }
-  bool StartsFactor() const {
-    auto c = Peek();
-    return Digit(c) || Letter(c) || c == "(" || c == "[";
-  }
-  Lin Expr() {
-    Lin v = Term();
-    while (Peek() == "+" || Peek() == "-") {
-      const bool minus = Peek() == "-";
-      ++pos_;
-      Lin t = Term();
-      v = Add(v, minus ? Scale(t, Q(-1)) : t);
-    }
-    return v;
-  }
-  Lin Mul(Lin a, Lin b) {
-    if (a.Constant()) return Scale(b, a.Const());
-    if (b.Constant()) return Scale(a, b.Const());
-    a.ok = false;
-    return a;
-  }
-  Lin DivBy(Lin a, Lin b) {
-    if (!b.Constant() || b.Const().n == 0) {
-      a.ok = false;
-      return a;
-    }
-    Q k = b.Const();
-    return Scale(a, Q(k.d, k.n));
-  }
-  Lin Term() {
-    Lin v = Factor();
-    for (;;) {
-      if (Peek() == "×") {
-        ++pos_;
-        v = Mul(v, Factor());
-      } else if (Peek() == "÷") {
-        ++pos_;
-        v = DivBy(v, Factor());
-      } else if (StartsFactor()) {
-        v = Mul(v, Factor());
-      } else {
-        return v;
-      }
-    }
-  }
-  Lin Factor() {
-    Lin v;
-    const std::string c = Peek();
-    if (c == "-" || c == "+") {
-      ++pos_;
-      Lin f = Factor();
-      return c == "-" ? Scale(f, Q(-1)) : f;
-    }
-    if (Digit(c)) {
-      int64_t n = 0;
-      while (Digit(Peek())) n = n * 10 + (Peek()[0] - '0'), ++pos_;
-      v.c['1'] = Q(n);
-      return v;
-    }
-    if (Letter(c)) {
-      ++pos_;
-      v.c[c[0]] = Q(1);
-      return v;
-    }
-    if (c == "(") {
-      ++pos_;
-      v = Expr();
-      if (Peek() != ")") v.ok = false;
-      ++pos_;
-      return v;
-    }
-    if (c == "[") {
-      ++pos_;
-      Lin num = Expr();
-      if (Peek() != "/") num.ok = false;
-      ++pos_;
-      Lin den = Expr();
-      if (Peek() != "]") num.ok = false;
-      ++pos_;
-      return DivBy(num, den);
-    }
-    v.ok = false;
-    ++pos_;
-    return v;
-  }
-  std::vector<std::string> s_;
-  size_t pos_ = 0;
-};
-
-inline Lin Eval(const std::string& text) { return Parser(text).Parse(); }
 
 // Every line of a page with text, from the top, leaving out the heading.
 inline std::vector<Line> LinesBelow(const Page& page, float top) {

@@ -5,19 +5,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <map>
-#include <optional>
 #include <ostream>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "programs/quenby/quenby.h"
 #include "tests/harness.h"
+#include "tests/quenby/exact_value.h"
 
 namespace {
 
+using exact::Evaluator;
 using plat::DrawOp;
 using testing_harness::Rig;
 
@@ -319,88 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "ﾀ2/3ﾀx^3y^2"}}),
     [](const testing::TestParamInfo<BankCase>& p) { return std::string(p.param.name); });
 
-// Each bank entry's answer follows from its problem: the texts evaluated at a = 2, b = 3, c = 5,
-// x = 7, y = 11 agree.
-class Evaluator {
- public:
-  explicit Evaluator(std::map<char, double> letters) : letters_(std::move(letters)) {}
-  double operator()(const std::string& markup) {
-    Evaluator inner(letters_);
-    inner.s_ = markup;
-    double v = inner.Expr();
-    if (inner.pos_ != markup.size()) throw std::runtime_error("unread markup: " + markup);
-    return v;
-  }
-
- private:
-  static constexpr const char* kFraction = "ﾀ";
-  bool At(char c) const { return pos_ < s_.size() && s_[pos_] == c; }
-  bool AtFraction() const { return s_.compare(pos_, 3, kFraction) == 0; }
-  bool StartsAtom() const {
-    if (pos_ >= s_.size()) return false;
-    const char c = s_[pos_];
-    return (c >= '0' && c <= '9') || c == '.' || c == '(' || letters_.count(c) || AtFraction();
-  }
-  double Expr() {
-    double v = At('-') ? (++pos_, -Term()) : At('+') ? (++pos_, Term()) : Term();
-    while (At('+') || At('-')) {
-      const char op = s_[pos_++];
-      const double t = Term();
-      v = op == '+' ? v + t : v - t;
-    }
-    return v;
-  }
-  // Juxtaposed factors bind tighter than × and ÷: 15a÷10a is 15a over 10a.
-  double Term() {
-    double v = Monomial();
-    while (At('*') || At('/')) {
-      const char op = s_[pos_++];
-      const double m = Monomial();
-      v = op == '*' ? v * m : v / m;
-    }
-    return v;
-  }
-  double Monomial() {
-    if (At('-')) return ++pos_, -Monomial();
-    double v = Atom();
-    while (StartsAtom()) v *= Atom();
-    return v;
-  }
-  double Atom() {
-    double v = Primary();
-    if (At('^')) {
-      ++pos_;
-      v = std::pow(v, s_[pos_++] - '0');
-    }
-    return v;
-  }
-  double Primary() {
-    if (AtFraction()) {
-      const size_t end = s_.find(kFraction, pos_ + 3);
-      const std::string inner = s_.substr(pos_ + 3, end - pos_ - 3);
-      pos_ = end + 3;
-      const size_t slash = inner.find('/');
-      return (*this)(inner.substr(0, slash)) / (*this)(inner.substr(slash + 1));
-    }
-    if (At('(')) {
-      ++pos_;
-      const double v = Expr();
-      if (!At(')')) throw std::runtime_error("no closing bracket: " + s_);
-      ++pos_;
-      return v;
-    }
-    if (pos_ < s_.size() && letters_.count(s_[pos_])) return letters_.at(s_[pos_++]);
-    const size_t start = pos_;
-    while (pos_ < s_.size() && ((s_[pos_] >= '0' && s_[pos_] <= '9') || s_[pos_] == '.')) ++pos_;
-    if (start == pos_) throw std::runtime_error("no number at " + std::to_string(pos_) + " in " + s_);
-    return std::stod(s_.substr(start, pos_ - start));
-  }
-
-  std::map<char, double> letters_;
-  std::string s_;
-  size_t pos_ = 0;
-};
-
+// Texts are compared by their values at a = 2, b = 3, c = 5, x = 7, y = 11: each bank entry's
+// answer follows from its problem.
 Evaluator AtSomeLetters() { return Evaluator({{'a', 2}, {'b', 3}, {'c', 5}, {'x', 7}, {'y', 11}}); }
 
 void ExpectSameValue(double a, double b, const std::string& what) {
