@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -307,6 +308,78 @@ inline void ExpectStrikes(const Page& page, const Stroke& s, float y, Kind kind,
   EXPECT_EQ(crossed, digits);
   EXPECT_FALSE(IsDigit(GlyphAt(page, s.x1 - advance, y, kind)));
   EXPECT_FALSE(IsDigit(GlyphAt(page, s.x1 + advance * static_cast<float>(n), y, kind)));
+}
+
+// The circled marker of an example: the glyph whose pen cell is (x, y), in colour 3.
+inline void ExpectMarker(const Page& page, float x, float y, const std::string& marker) {
+  const Glyph* g = GlyphAt(page, x, y);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->ch, marker);
+  EXPECT_EQ(g->colour, 3);
+}
+
+// A number written in colour 3 beside a cancellation.
+struct Mark {
+  float x, y;
+  std::string ch;
+  Kind kind;
+};
+
+// The page's cancellation strokes, in order (x1, y1, x2, y2), all in colour 3 at pen width 5,
+// and the numbers written beside them.
+inline void ExpectMarks(const Page& page, const std::vector<std::array<float, 4>>& strokes,
+                        const std::vector<Mark>& marks) {
+  ASSERT_EQ(page.strokes.size(), strokes.size());
+  for (size_t i = 0; i < strokes.size(); ++i) {
+    const Stroke& s = page.strokes[i];
+    EXPECT_EQ((std::array<float, 4>{s.x1, s.y1, s.x2, s.y2}), strokes[i]) << "stroke " << i;
+    EXPECT_EQ(s.colour, 3);
+    EXPECT_EQ(s.width, 5);
+  }
+  for (const Mark& m : marks) {
+    const Glyph* g = GlyphAt(page, m.x, m.y, m.kind);
+    ASSERT_NE(g, nullptr) << m.x << "," << m.y;
+    EXPECT_EQ(g->ch, m.ch);
+    EXPECT_EQ(g->colour, 3);
+  }
+}
+
+// An example part way: after `keys` keys, the arcs and strokes on the page and the text of each
+// of its lines so far.
+struct Stage {
+  int keys;
+  size_t arcs, strokes;
+  std::vector<std::string> lines;
+};
+
+// Each stage of an example whose lines stand at the heights ys.
+inline void ExpectStages(const Rig& rig, const std::vector<float>& ys, const std::vector<Stage>& stages) {
+  for (const Stage& s : stages) {
+    SCOPED_TRACE("after " + std::to_string(s.keys) + " keys");
+    const Page at = Snapshot(rig, s.keys);
+    EXPECT_EQ(at.arcs.size(), s.arcs);
+    EXPECT_EQ(at.strokes.size(), s.strokes);
+    ASSERT_EQ(s.lines.size(), ys.size());
+    for (size_t i = 0; i < ys.size(); ++i) EXPECT_EQ(ReadLine(at, ys[i]).text, s.lines[i]) << "line at " << ys[i];
+  }
+}
+
+// A line of plain text in one colour: read from `from` on at height y, it starts at x.
+struct TextLine {
+  float y, x;
+  std::string text;
+  char colour;
+};
+
+// Lines of text, each drawn after `keys` keys.
+inline void ExpectTextLines(const Page& page, const std::vector<TextLine>& lines, int keys, float from = -1e9f) {
+  for (const TextLine& l : lines) {
+    const Line line = ReadLine(page, l.y, from);
+    EXPECT_EQ(line.text, l.text);
+    EXPECT_EQ(line.x, l.x);
+    EXPECT_EQ(line.colours, Paint(l.text, l.colour));
+    EXPECT_EQ(line.keysBefore, keys);
+  }
 }
 
 // Every line of a page with text, from the top, leaving out the heading.
