@@ -117,15 +117,7 @@ TEST(Chapter4Brackets, MultiplierNeverRepeats) {
     EXPECT_FALSE(a == previous) << n << " " << q;
     previous = a;
   }
-  for (float kept : {-6.f, -2.f, 3.f, 6.f}) {
-    for (long long seed = 1; seed <= 60; ++seed) {
-      TypeRun first(5, "", seed);
-      first.q.FMAESU = kept;
-      first.Run();
-      ASSERT_NE(first.q.T_a(1), kept) << seed;
-      ASSERT_EQ(first.q.FMAESU, first.q.T_a(1));
-    }
-  }
+  ExpectKeptValueAvoided(5, {-6, -2, 3, 6});
 }
 
 TEST(Chapter4Brackets, LeavingWaitsThenWritesTheSummary) {

@@ -187,15 +187,7 @@ TEST(Chapter4Distribute, FactorNeverRepeats) {
   }
   for (size_t n = 1; n < factors.size(); ++n) EXPECT_FALSE(factors[n] == factors[n - 1]) << n;
 
-  for (float kept : {-6.f, -3.f, 2.f, 5.f}) {
-    for (long long seed = 1; seed <= 60; ++seed) {
-      TypeRun first(1, "", seed);
-      first.q.FMAESU = kept;
-      first.Run();
-      ASSERT_NE(first.q.T_a(1), kept) << seed;
-      ASSERT_EQ(first.q.FMAESU, first.q.T_a(1));
-    }
-  }
+  ExpectKeptValueAvoided(1, {-6, -3, 2, 5});
 }
 
 }  // namespace

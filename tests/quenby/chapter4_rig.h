@@ -382,6 +382,20 @@ inline void ExpectTextLines(const Page& page, const std::vector<TextLine>& lines
   }
 }
 
+// Over seeds 1 to 60, a type's first question never draws the value kept in FMAESU (each of
+// `kept` in turn) for its T(1), and keeps there the one it drew.
+inline void ExpectKeptValueAvoided(int type, const std::vector<float>& kept) {
+  for (float k : kept) {
+    for (long long seed = 1; seed <= 60; ++seed) {
+      TypeRun first(type, "", seed);
+      first.q.FMAESU = k;
+      first.Run();
+      ASSERT_NE(first.q.T_a(1), k) << seed;
+      ASSERT_EQ(first.q.FMAESU, first.q.T_a(1));
+    }
+  }
+}
+
 // Every line of a page with text, from the top, leaving out the heading.
 inline std::vector<Line> LinesBelow(const Page& page, float top) {
   std::vector<float> ys;

@@ -18,6 +18,7 @@ namespace {
 
 using exact::Evaluator;
 using plat::DrawOp;
+using testing_harness::ReadGlyph;
 using testing_harness::Rig;
 
 // ---- a typeset line read back from the drawing calls ----
@@ -41,19 +42,16 @@ std::vector<Glyph> LineGlyphs(const Rig& rig, float y) {
       from = i;
   }
   for (size_t i = from; i < es.size(); ++i) {
-    const DrawOp& op = es[i].op;
     if (es[i].isKey) continue;
-    if (op.kind == DrawOp::kText) {
-      if (op.font.italic && op.y1 == y - 22) out.push_back({op.x1 - 4, op.text, op.colour});
-      if (op.font.italic || op.y1 != y) continue;
-      if (op.text == "=") out.push_back({op.x1 - 4, "=", op.colour});
-      else if (op.text == "×" || op.text == "÷") out.push_back({op.x1 + 4, op.text, op.colour});
-      else if (op.mx == 3 && op.my == 2) out.push_back({op.x1, "^" + op.text, op.colour});
-      else out.push_back({op.x1, op.text, op.colour});
-    } else if (op.kind == DrawOp::kLine && op.y1 == op.y2 && op.x2 - op.x1 == 19) {
-      if (op.y1 == y + 20) out.push_back({op.x1 - 4, "-", op.colour});
-      if (op.y1 == y + 22) out.push_back({op.x1 - 4, "+", op.colour});
-    }
+    const DrawOp& op = es[i].op;
+    testing_harness::Glyph g;
+    const int calls = ReadGlyph(op, i + 1 < es.size() && !es[i + 1].isKey ? &es[i + 1].op : nullptr, g);
+    if (calls == 0) continue;
+    i += static_cast<size_t>(calls - 1);
+    if (g.y != y) continue;
+    const bool exponent = op.kind == DrawOp::kText && !op.font.italic && op.mx == 3 && op.my == 2 && g.ch != "=" &&
+                          g.ch != "×" && g.ch != "÷";
+    out.push_back({g.x, exponent ? "^" + g.ch : g.ch, g.colour});
   }
   std::stable_sort(out.begin(), out.end(), [](const Glyph& a, const Glyph& b) { return a.x < b.x; });
   return out;

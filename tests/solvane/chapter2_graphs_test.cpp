@@ -230,16 +230,6 @@ TEST(SolvaneChapter2Graphs, FractionSlopeGraphsFitTheirPoints) {
   EXPECT_EQ(slopes.size(), 18u);  // 1/2, 1/3, 2/3, 1/4, 3/4, 1/5 to 4/5, each rising and falling
 }
 
-// The first draws after start-up, as the program makes them.
-std::vector<float> Draws(long long seed, int count) {
-  plat::Runtime rt;
-  rt.ForceSeed(seed);
-  rt.Randomize(0);
-  std::vector<float> out;
-  for (int i = 0; i < count; ++i) out.push_back(rt.Rnd());
-  return out;
-}
-
 TEST(SolvaneChapter2Graphs, GraphExamples) {
   {
     SCOPED_TRACE("slopes 1 and -1");
@@ -254,7 +244,7 @@ TEST(SolvaneChapter2Graphs, GraphExamples) {
     // The first seed whose first two draws are run 4 and rise 2.
     long long seed = 1;
     for (;; ++seed) {
-      const auto r = Draws(seed, 2);
+      const auto r = testing_harness::FirstDraws(seed, 2);
       if (plat::Int(r[0] * 4 + 2) == 4 && plat::Int(r[1] * 3 + 1) == 2) break;
     }
     SolvaneRun run(MenuKeys(2, 7), "x x x x x x", seed);

@@ -229,7 +229,8 @@ inline std::string Describe(const Piece& p) {
 inline void ExpectPieces(const SolvaneRun& run, const std::vector<Piece>& pieces, int lastKey, bool complete = true) {
   Typesetter t(3);
   std::vector<std::vector<Ink>> inks;
-  for (const Piece& p : pieces) inks.push_back(InkOf(t.At(p.text, p.cont ? t.LastEnd() + p.x : p.x, p.y, p.colour).ops));
+  for (const Piece& p : pieces)
+    inks.push_back(InkOf(t.At(p.text, p.cont ? t.LastEnd() + p.x : p.x, p.y, p.colour).ops));
   for (int k = 0; k <= lastKey; ++k) {
     const std::vector<Ink> page = InkOf(run.Step(k));
     std::vector<bool> covered(page.size(), false);
