@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <numeric>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -68,6 +69,23 @@ struct Lin {
     return true;
   }
 };
+
+// Shown in test failures as "1+2/3x-1/6y", or "not ok".
+inline void PrintTo(const Lin& v, std::ostream* os) {
+  if (!v.ok) {
+    *os << "not ok";
+    return;
+  }
+  bool first = true;
+  for (auto& [k, q] : v.c) {
+    if (q.n == 0) continue;
+    *os << (q.n > 0 && !first ? "+" : "") << q.n;
+    if (q.d != 1) *os << "/" << q.d;
+    if (k != '1') *os << k;
+    first = false;
+  }
+  if (first) *os << "0";
+}
 
 inline Lin Scale(Lin v, Q k) {
   for (auto& [key, q] : v.c) q = q * k;
