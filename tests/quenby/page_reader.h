@@ -83,7 +83,8 @@ class PageReader {
         match = IsInk(entries_[i + k]) && SameInk(entries_[i + k].op, ref.ink[k]);
       if (!match) continue;
       if (p.keys >= 0) {
-        EXPECT_EQ(KeysBetween(cursor_, i), p.keys) << "keys before \"" << p.text << "\" at (" << x << ", " << p.y << ")";
+        EXPECT_EQ(KeysBetween(cursor_, i), p.keys)
+            << "keys before \"" << p.text << "\" at (" << x << ", " << p.y << ")";
       }
       cursor_ = i + ref.ink.size();
       lastEnd_ = ref.endX;

@@ -76,12 +76,12 @@ TEST(SolvaneChapter2Graphs, SlopeAndInterceptExample) {
   ASSERT_EQ(run.s.T_a(1), -1);
   ASSERT_EQ(run.s.T_a(2), 2);
   ExpectPieces(run,
-                             {{0, "問 1次関数 y=-x+2　で", 0, 120, 30},
-                              {1, "傾き…", 3, 156, 160},
-                              {1, "-1", 5, 0, 160, true},
-                              {2, "切片…", 3, 156, 220},
-                              {2, "2", 5, 0, 220, true}},
-                             2, false);
+               {{0, "問 1次関数 y=-x+2　で", 0, 120, 30},
+                {1, "傾き…", 3, 156, 160},
+                {1, "-1", 5, 0, 160, true},
+                {2, "切片…", 3, 156, 220},
+                {2, "2", 5, 0, 220, true}},
+               2, false);
 }
 
 // One condition on the slope and one on the intercept, in either order; every condition and
@@ -192,8 +192,7 @@ TEST(SolvaneChapter2Graphs, WholeSlopeGraphsFitTheirPoints) {
     }
     const float a1 = one.y2 - one.y1, a2 = two.y2 - two.y1;
     slopes1.insert(a1), slopes2.insert(a2);
-    ExpectPieces(
-        run, GraphPage("Q1 次の1次関数のグラフをかきなさい。", Coef(a1), one, Coef(a2), two), 6);
+    ExpectPieces(run, GraphPage("Q1 次の1次関数のグラフをかきなさい。", Coef(a1), one, Coef(a2), two), 6);
     if (testing::Test::HasFailure()) return;
   }
   EXPECT_EQ(slopes1, (std::set<float>{1, 2, 3, 4, 5}));

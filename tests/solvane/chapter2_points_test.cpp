@@ -183,17 +183,16 @@ TEST(SolvaneChapter2Points, InterceptExamples) {
     ASSERT_EQ(run.s.T_a(1), c.a);
     ASSERT_EQ(run.s.T_a(2), c.b);
     ExpectPieces(run,
-                               {{0, c.question, 0, 80, 30},
-                                {0, "切片をいいなさい。", 0, 116, 80},
-                                {1, "切片…", 3, 116, 160},
-                                {1, c.answer, 5, 0, 160, true}},
-                               1);
+                 {{0, c.question, 0, 80, 30},
+                  {0, "切片をいいなさい。", 0, 116, 80},
+                  {1, "切片…", 3, 116, 160},
+                  {1, c.answer, 5, 0, 160, true}},
+                 1);
   }
 }
 
 TEST(SolvaneChapter2Points, ItemLine) {
-  ExpectItemLine(
-      2, "①座標　②点　③切片　④傾き　⑤1次関数の式　⑥整数グラフ　⑦分数グラフ　⑧終了", 8, true);
+  ExpectItemLine(2, "①座標　②点　③切片　④傾き　⑤1次関数の式　⑥整数グラフ　⑦分数グラフ　⑧終了", 8, true);
   ExpectLeavingKeepsThePage(MenuKeys(2, 1), "x x x x");
 }
 

@@ -184,8 +184,7 @@ TEST(SolvaneChapter3Graph, InterceptDiffersFromTheValueBefore) {
 }
 
 TEST(SolvaneChapter3Graph, ItemLine) {
-  ExpectItemLine(
-      3, "①グラフ→式整数　②分数　③傾きと1点　④切片と1点　⑤2点傾き　⑥2点連立　⑦終了", 7, false);
+  ExpectItemLine(3, "①グラフ→式整数　②分数　③傾きと1点　④切片と1点　⑤2点傾き　⑥2点連立　⑦終了", 7, false);
   ExpectLeavingKeepsThePage(MenuKeys(3, 1), "x x x");
 }
 
