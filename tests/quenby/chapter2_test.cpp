@@ -19,20 +19,13 @@ using quenby_test::Item;
 using quenby_test::kAfter;
 using quenby_test::PageReader;
 using quenby_test::Reference;
+using quenby_test::ReplayCase;
 using testing_harness::Rig;
 
 float EndOf(const std::string& markup, float x) { return Reference(markup, x, 30, 0).endX; }
 
-struct ReplayCase {
-  const char* name;
-  const char* keys;  // from the main menu: one question, then leave with 1
-  long long seed;
-  std::vector<Item> pieces;      // the question, then what leaving draws
-  bool nothingAfter;              // no more text on the page after the pieces
-};
-
-void PrintTo(const ReplayCase& c, std::ostream* os) { *os << c.name; }
-
+// Each case: one question, then leaving with 1 and what that draws; nothing after means no more
+// text on the page.
 class Chapter2Replay : public testing::TestWithParam<ReplayCase> {};
 
 TEST_P(Chapter2Replay, DrawsEachStepInPlace) {
@@ -42,7 +35,7 @@ TEST_P(Chapter2Replay, DrawsEachStepInPlace) {
   rig.Run([&] { q.MainStartup(); });
   EXPECT_FALSE(rig.rt.trapped);
   PageReader page(rig);
-  page.ExpectAll(c.pieces);
+  page.ExpectAll(c.items);
   if (c.nothingAfter) {
     EXPECT_TRUE(page.PageInkLeft(true).empty());
   }

@@ -22,6 +22,7 @@ using plat::DrawOp;
 using quenby_test::Item;
 using quenby_test::kAfter;
 using quenby_test::PageReader;
+using quenby_test::ReplayCase;
 using testing_harness::Rig;
 
 Item Text(int keys, const std::string& text, float x, float y, int colour) { return {keys, text, x, y, colour}; }
@@ -39,16 +40,7 @@ struct QuenbyRun {
 
 // ---- each item's page ----
 
-struct ReplayCase {
-  const char* name;
-  const char* keys;  // from the main menu
-  long long seed;
-  std::vector<Item> items;
-  bool nothingAfter;  // no more ink on the page after the items
-};
-
-void PrintTo(const ReplayCase& c, std::ostream* os) { *os << c.name; }
-
+// Nothing after means no more ink on the page.
 class Chapter5Replay : public testing::TestWithParam<ReplayCase> {};
 
 TEST_P(Chapter5Replay, DrawsEachStepInPlace) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,18 @@ struct Item {
   float x2 = 0, y2 = 0;  // a line's end
   float width = 5;       // a line's pen width
 };
+
+// A question replayed from the main menu with a fixed seed: the pieces its page must show in
+// order, and whether nothing more may be drawn on the page after them.
+struct ReplayCase {
+  const char* name;
+  const char* keys;
+  long long seed;
+  std::vector<Item> items;
+  bool nothingAfter;
+};
+
+inline void PrintTo(const ReplayCase& c, std::ostream* os) { *os << c.name; }
 
 // Text and lines drawn on the page, not typeset below it to measure.
 inline bool IsInk(const plat::Recorder::Entry& e) {
