@@ -1,7 +1,11 @@
-// Runs a program or a routine against the recorder with scripted keys and a fixed seed.
+// Runs a program or a routine against the recorder with scripted keys and a fixed seed, and
+// reads typeset text back from the recorded drawing calls.
 #pragma once
 
+#include <algorithm>
+#include <compare>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +47,13 @@ struct Rig {
     }
   }
 
+  // Every drawing call, keys left out.
+  std::vector<DrawOp> AllOps() const {
+    std::vector<DrawOp> out;
+    for (auto& e : rec.entries)
+      if (!e.isKey) out.push_back(e.op);
+    return out;
+  }
   std::vector<DrawOp> Ops(DrawOp::Kind kind) const {
     std::vector<DrawOp> out;
     for (auto& e : rec.entries)
@@ -70,5 +81,79 @@ struct Rig {
 };
 
 inline std::string OutputPath(const std::string& name) { return std::string(TEST_OUTPUT_DIR) + "/" + name; }
+
+// The first numbers the generator gives once start-up has seeded it from `seed`.
+inline std::vector<float> FirstDraws(long long seed, int count) {
+  plat::Runtime rt;
+  rt.ForceSeed(seed);
+  rt.Randomize(0);
+  std::vector<float> out;
+  for (int i = 0; i < count; ++i) out.push_back(rt.Rnd());
+  return out;
+}
+
+// True for an erase: a box with these corners, border and fill in colour 15.
+inline bool IsErase(const DrawOp& op, float x1, float y1, float x2, float y2) {
+  return op.kind == DrawOp::kBox && op.x1 == x1 && op.y1 == y1 && op.x2 == x2 && op.y2 == y2 && op.colour == 15 &&
+         op.fill == 15;
+}
+
+// Index of the last erase of the box (x1,y1)-(x2,y2); ops.size() when there is none.
+inline size_t LastErase(const std::vector<DrawOp>& ops, float x1, float y1, float x2, float y2) {
+  for (size_t i = ops.size(); i-- > 0;)
+    if (IsErase(ops[i], x1, y1, x2, y2)) return i;
+  return ops.size();
+}
+
+// ---- typeset text read back ----
+
+// One glyph of a typeset text, at the pen position the typesetter stood at for it.
+struct Glyph {
+  float x, y;
+  std::string ch;
+  int colour;
+  auto operator<=>(const Glyph&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Glyph& g) {
+  return os << "(" << g.x << "," << g.y << " '" << g.ch << "' c" << g.colour << ")";
+}
+
+// Reads the drawing call `op` back as a glyph. Serif letters are drawn 4 right of and 22 above
+// the pen, "=" 4 right of it, "×" and "÷" 4 left; "-" is a level stroke 19 long, 4 right of and
+// 20 below the pen, and "+" that stroke 22 below with an upright 9 into it as the call after it
+// (`next`, null when there is none). Gives the number of calls the glyph takes (2 for "+"), 0
+// when `op` draws none.
+inline int ReadGlyph(const DrawOp& op, const DrawOp* next, Glyph& g) {
+  if (op.kind == DrawOp::kText) {
+    float dx = 0, dy = 0;
+    if (op.font.italic) dx = 4, dy = 22;
+    else if (op.text == "=") dx = 4;
+    else if (op.text == "×" || op.text == "÷") dx = -4;
+    g = {op.x1 - dx, op.y1 + dy, op.text, op.colour};
+    return 1;
+  }
+  if (op.kind != DrawOp::kLine || op.y1 != op.y2 || op.x2 - op.x1 != 19) return 0;
+  const bool plus = next && next->kind == DrawOp::kLine && next->x1 == op.x1 + 9 && next->x2 == op.x1 + 9;
+  g = {op.x1 - 4, op.y1 - (plus ? 22.f : 20.f), plus ? "+" : "-", op.colour};
+  return plus ? 2 : 1;
+}
+
+// The glyphs of the calls ops[from, to), sorted by place.
+inline std::vector<Glyph> Decode(const std::vector<DrawOp>& ops, size_t from, size_t to) {
+  std::vector<Glyph> out;
+  for (size_t i = from; i < to;) {
+    Glyph g;
+    const int calls = ReadGlyph(ops[i], i + 1 < to ? &ops[i + 1] : nullptr, g);
+    if (calls == 0) {
+      ++i;
+      continue;
+    }
+    out.push_back(g);
+    i += static_cast<size_t>(calls);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
 
 }  // namespace testing_harness

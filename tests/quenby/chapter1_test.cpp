@@ -15,6 +15,7 @@
 namespace {
 
 using plat::DrawOp;
+using testing_harness::FirstDraws;
 using testing_harness::Rig;
 
 // A stroke of ink on the page: a glyph or a line.
@@ -79,20 +80,10 @@ std::vector<size_t> Boxes(const plat::Recorder& rec, float x1, float y1, float x
   return out;
 }
 
-// The first draws after start-up seeds the generator, as the program does.
-std::vector<float> Draws(long long seed, int count) {
-  plat::Runtime rt;
-  rt.ForceSeed(seed);
-  rt.Randomize(0);
-  std::vector<float> out;
-  for (int i = 0; i < count; ++i) out.push_back(rt.Rnd());
-  return out;
-}
-
 // A seed whose first draw gives entry `no` of a bank of `size`.
 long long SeedFor(int no, int size) {
   for (long long s = 1;; ++s)
-    if (plat::Int(Draws(s, 1)[0] * static_cast<float>(size) + 1) == static_cast<float>(no)) return s;
+    if (plat::Int(FirstDraws(s, 1)[0] * static_cast<float>(size) + 1) == static_cast<float>(no)) return s;
 }
 
 struct Area {
@@ -214,7 +205,7 @@ TEST(Chapter1Coefficient, StepsThroughTheCoefficientsAndBackToOne) {
 
   auto areas = Boxes(rig.rec, 0, 30, 680, 230);
   ASSERT_EQ(areas.size(), static_cast<size_t>(questions + 1));
-  std::vector<float> draws = Draws(seed, questions);
+  std::vector<float> draws = FirstDraws(seed, questions);
   for (int k = 0; k < questions; ++k) {
     SCOPED_TRACE("question " + std::to_string(k + 1));
     int no = k % 6 + 1;

@@ -10,122 +10,22 @@
 
 #include "programs/quenby/quenby.h"
 #include "tests/harness.h"
+#include "tests/quenby/page_reader.h"
 
 namespace {
 
 using plat::DrawOp;
+using quenby_test::Item;
+using quenby_test::kAfter;
+using quenby_test::PageReader;
+using quenby_test::Reference;
+using quenby_test::ReplayCase;
 using testing_harness::Rig;
-
-constexpr float kAfter = -1;  // x of a piece that continues where the last one ended
-
-// One typeset piece of the page; keys = key reads expected since the previous piece
-// (0 none, 1 the any-key wait, 2 the next-step entry "1" ENTER), -1 unchecked.
-struct Piece {
-  int keys;
-  std::string text;
-  float x, y;
-  int colour;
-};
-
-bool IsInk(const plat::Recorder::Entry& e) {
-  return !e.isKey && (e.op.kind == DrawOp::kText || e.op.kind == DrawOp::kLine);
-}
-
-bool SameInk(const DrawOp& a, const DrawOp& b) {
-  return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.text == b.text &&
-         a.colour == b.colour && a.mx == b.mx && a.my == b.my;
-}
-
-// The text and line calls that the typesetter makes for one piece, and the pen's end.
-struct Typeset {
-  std::vector<DrawOp> ink;
-  float endX;
-};
-
-Typeset Reference(const std::string& markup, float x, float y, int colour) {
-  Rig rig;
-  kit::Lesson pen(rig.rt);
-  pen.X = x, pen.Y = y, pen.CCC1 = static_cast<float>(colour), pen.AA_s = markup;
-  pen.DrawFormula();
-  Typeset out{{}, pen.X};
-  for (auto& e : rig.rec.entries)
-    if (IsInk(e)) out.ink.push_back(e.op);
-  return out;
-}
-
-// Walks a recorded run piece by piece.
-class PageReader {
- public:
-  explicit PageReader(const Rig& rig) : entries_(rig.rec.entries) {}
-
-  // Finds the next piece at or after the cursor; false (with a failure) when it is missing.
-  bool Expect(const Piece& p) {
-    float x = p.x == kAfter ? lastEnd_ : p.x;
-    Typeset ref = Reference(p.text, x, p.y, p.colour);
-    for (size_t i = cursor_; i + ref.ink.size() <= entries_.size(); ++i) {
-      bool match = true;
-      for (size_t k = 0; k < ref.ink.size() && match; ++k)
-        match = IsInk(entries_[i + k]) && SameInk(entries_[i + k].op, ref.ink[k]);
-      if (!match) continue;
-      if (p.keys >= 0) {
-        EXPECT_EQ(KeysBetween(cursor_, i), p.keys) << "keys before \"" << p.text << "\"";
-      }
-      cursor_ = i + ref.ink.size();
-      lastEnd_ = ref.endX;
-      return true;
-    }
-    ADD_FAILURE() << "piece \"" << p.text << "\" at (" << x << ", " << p.y << ") colour " << p.colour
-                  << " not drawn after entry " << cursor_;
-    return false;
-  }
-  void ExpectAll(const std::vector<Piece>& pieces) {
-    for (const Piece& p : pieces)
-      if (!Expect(p)) return;
-  }
-  // The next filled erase box in colour 15 after the cursor (the cursor moves past it).
-  std::optional<DrawOp> NextErase() {
-    for (size_t i = cursor_; i < entries_.size(); ++i) {
-      const DrawOp& op = entries_[i].op;
-      if (!entries_[i].isKey && op.kind == DrawOp::kBox && op.colour == 15 && op.fill == 15) {
-        cursor_ = i + 1;
-        return op;
-      }
-    }
-    return std::nullopt;
-  }
-  // Texts drawn on the page (above the prompt band) after the cursor.
-  std::vector<DrawOp> PageTextsLeft() const {
-    std::vector<DrawOp> out;
-    for (size_t i = cursor_; i < entries_.size(); ++i)
-      if (IsInk(entries_[i]) && entries_[i].op.kind == DrawOp::kText && entries_[i].op.y1 < 630)
-        out.push_back(entries_[i].op);
-    return out;
-  }
-  float lastEnd() const { return lastEnd_; }
-
- private:
-  int KeysBetween(size_t from, size_t to) const {
-    int n = 0;
-    for (size_t i = from; i < to; ++i) n += entries_[i].isKey ? 1 : 0;
-    return n;
-  }
-  const std::vector<plat::Recorder::Entry>& entries_;
-  size_t cursor_ = 0;
-  float lastEnd_ = 0;
-};
 
 float EndOf(const std::string& markup, float x) { return Reference(markup, x, 30, 0).endX; }
 
-struct ReplayCase {
-  const char* name;
-  const char* keys;  // from the main menu: one question, then leave with 1
-  long long seed;
-  std::vector<Piece> pieces;      // the question, then what leaving draws
-  bool nothingAfter;              // no more text on the page after the pieces
-};
-
-void PrintTo(const ReplayCase& c, std::ostream* os) { *os << c.name; }
-
+// Each case: one question, then leaving with 1 and what that draws; nothing after means no more
+// text on the page.
 class Chapter2Replay : public testing::TestWithParam<ReplayCase> {};
 
 TEST_P(Chapter2Replay, DrawsEachStepInPlace) {
@@ -135,9 +35,9 @@ TEST_P(Chapter2Replay, DrawsEachStepInPlace) {
   rig.Run([&] { q.MainStartup(); });
   EXPECT_FALSE(rig.rt.trapped);
   PageReader page(rig);
-  page.ExpectAll(c.pieces);
+  page.ExpectAll(c.items);
   if (c.nothingAfter) {
-    EXPECT_TRUE(page.PageTextsLeft().empty());
+    EXPECT_TRUE(page.PageInkLeft(true).empty());
   }
   EXPECT_EQ(q.AINP, 1);
 }
@@ -315,7 +215,7 @@ TEST(Chapter2Review, DrawsAndTextsOverManySeeds) {
     EXPECT_EQ(erase->x1, 40);
     EXPECT_EQ(erase->x2, blockRight);
     EXPECT_EQ(erase->y2, 260);
-    for (const DrawOp& t : page.PageTextsLeft()) {
+    for (const DrawOp& t : page.PageInkLeft(true)) {
       EXPECT_GE(t.x1, 40);
       EXPECT_LE(t.x1 + 27, blockRight) << t.text;
       EXPECT_LE(t.y1 + 48, 260) << t.text;

@@ -13,66 +13,20 @@
 namespace {
 
 using plat::DrawOp;
+using testing_harness::Glyph;
+using testing_harness::IsErase;
+using testing_harness::LastErase;
 using testing_harness::Rig;
 
-// One glyph of a typeset text, at the pen position the typesetter stood at for it.
-struct Glyph {
-  int x, y;
-  std::string ch;
-  int colour;
-  auto operator<=>(const Glyph&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Glyph& g) {
-  return os << "(" << g.x << "," << g.y << " '" << g.ch << "' c" << g.colour << ")";
-}
-
-std::vector<DrawOp> AllOps(const Rig& rig) {
-  std::vector<DrawOp> ops;
-  for (auto& e : rig.rec.entries)
-    if (!e.isKey) ops.push_back(e.op);
-  return ops;
-}
-
-bool IsBox(const DrawOp& op, float x1, float y1, float x2, float y2) {
-  return op.kind == DrawOp::kBox && op.x1 == x1 && op.y1 == y1 && op.x2 == x2 && op.y2 == y2 && op.colour == 15 &&
-         op.fill == 15;
-}
-
-// Index of the last op that erases the page with the box (0,0)-(w,h); ops.size() when none.
-size_t LastErase(const std::vector<DrawOp>& ops, float w, float h) {
-  for (size_t i = ops.size(); i-- > 0;)
-    if (IsBox(ops[i], 0, 0, w, h)) return i;
-  return ops.size();
-}
-
-// Reads the typesetter's calls back as glyphs: letters a are set 4 right and 22 up of the pen,
-// "-" is one stroke and "+" two, 27 units to a cell. Only glyphs inside the box are kept.
-std::vector<Glyph> Decode(const std::vector<DrawOp>& ops, size_t from, size_t to, int xMin, int xMax) {
-  std::vector<Glyph> out;
-  for (size_t i = from; i < to; ++i) {
-    const DrawOp& op = ops[i];
-    Glyph g{};
-    if (op.kind == DrawOp::kText) {
-      g = op.font.italic ? Glyph{int(op.x1) - 4, int(op.y1) + 22, op.text, op.colour}
-                         : Glyph{int(op.x1), int(op.y1), op.text, op.colour};
-    } else if (op.kind == DrawOp::kLine && op.y1 == op.y2 && op.x2 - op.x1 == 19) {
-      const bool plus = i + 1 < to && ops[i + 1].kind == DrawOp::kLine && ops[i + 1].x1 == op.x1 + 9 &&
-                        ops[i + 1].x2 == op.x1 + 9;
-      g = plus ? Glyph{int(op.x1) - 4, int(op.y1) - 22, "+", op.colour}
-               : Glyph{int(op.x1) - 4, int(op.y1) - 20, "-", op.colour};
-      if (plus) ++i;
-    } else {
-      continue;
-    }
-    if (g.x >= xMin && g.x < xMax && g.y < 600) out.push_back(g);
-  }
-  std::sort(out.begin(), out.end());
+// The glyphs of ops[from, to) whose pen lies in the band xMin <= x < xMax above y 600.
+std::vector<Glyph> Decode(const std::vector<DrawOp>& ops, size_t from, size_t to, float xMin, float xMax) {
+  std::vector<Glyph> out = testing_harness::Decode(ops, from, to);
+  std::erase_if(out, [&](const Glyph& g) { return g.x < xMin || g.x >= xMax || g.y >= 600; });
   return out;
 }
 
 // The glyphs a text leaves when typeset from (x, y): a blank takes a cell and draws nothing.
-void Lay(std::vector<Glyph>& out, const std::string& text, int x, int y, int colour) {
+void Lay(std::vector<Glyph>& out, const std::string& text, float x, float y, int colour) {
   for (const std::string& ch : plat::Chars(text)) {
     if (ch != " ") out.push_back({x, y, ch, colour});
     x += plat::IsDoubleByte(ch) ? 34 : 27;
@@ -82,7 +36,8 @@ void Lay(std::vector<Glyph>& out, const std::string& text, int x, int y, int col
 struct Row {
   bool key;
   std::string text;
-  int x, y, colour;
+  float x, y;
+  int colour;
 };
 
 std::vector<Glyph> Laid(const std::vector<Row>& rows) {
@@ -182,8 +137,8 @@ TEST_P(ColumnPage, EachKeyRevealsTheNextRowAndNothingElse) {
     int keys = 0;
     for (const Row& r : c.rows)
       if (!r.key || keys++ < k) shown.push_back(r);
-    const auto ops = AllOps(rig);
-    const size_t page = LastErase(ops, EraseWidth(c.type), 1300);
+    const auto ops = rig.AllOps();
+    const size_t page = LastErase(ops, 0, 0, EraseWidth(c.type), 1300);
     ASSERT_LT(page, ops.size());
     EXPECT_EQ(Decode(ops, page, ops.size(), 0, 580), Laid(shown));
   }
@@ -194,9 +149,9 @@ TEST_P(ColumnPage, ErasesAndDrawsTheRuleWithThePenInForce) {
   Rig rig("3 ENTER " + std::to_string(c.type) + " ENTER " + Repeat("x", KeyRows(c)), c.seed);
   quenby::Quenby q(rig.rt);
   rig.Run([&] { q.MainStartup(); });
-  const auto ops = AllOps(rig);
-  const size_t entry = LastErase(ops, 1760, 1500);
-  const size_t page = LastErase(ops, EraseWidth(c.type), 1300);
+  const auto ops = rig.AllOps();
+  const size_t entry = LastErase(ops, 0, 0, 1760, 1500);
+  const size_t page = LastErase(ops, 0, 0, EraseWidth(c.type), 1300);
   ASSERT_LT(entry, page);
   ASSERT_LT(page, ops.size());
   std::vector<DrawOp> rules;
@@ -231,11 +186,11 @@ TEST_P(ColumnSummary, LeavingDrawsTheRulesBesideTheLastQuestionThenTheItemLine) 
   Rig rig("3 ENTER " + std::to_string(s.type) + " ENTER " + Repeat("x", s.steps) + "1 ENTER 5 ENTER 7 ENTER", 1);
   quenby::Quenby q(rig.rt);
   ASSERT_TRUE(rig.Run([&] { q.MainStartup(); }));
-  const auto ops = AllOps(rig);
+  const auto ops = rig.AllOps();
   size_t menu = 0;  // the main menu's erase after item 5
   for (size_t i = ops.size(); i-- > 0 && menu == 0;)
-    if (IsBox(ops[i], 0, 0, 1760, 1800)) menu = i;
-  const size_t page = LastErase(ops, EraseWidth(s.type), 1300);
+    if (IsErase(ops[i], 0, 0, 1760, 1800)) menu = i;
+  const size_t page = LastErase(ops, 0, 0, EraseWidth(s.type), 1300);
   ASSERT_LT(page, menu);
   EXPECT_EQ(Decode(ops, page, menu, 580, 2000), Laid(s.lines));
 
@@ -276,7 +231,7 @@ TEST(Chapter3Columns, RuleTakesWhateverPenWidthIsInForceAndLeavesIt) {
   rig.rt.SetDrawWidth(6);
   rig.keys.Add("2 ENTER x x x 1 ENTER 5 ENTER");
   ASSERT_TRUE(rig.Run([&] { q.RunChapter(3); }));
-  const auto ops = AllOps(rig);
+  const auto ops = rig.AllOps();
   std::vector<float> widths;
   for (const DrawOp& op : ops)
     if (op.kind == DrawOp::kLine && op.x2 - op.x1 == 480) widths.push_back(op.width);
@@ -289,13 +244,10 @@ TEST(Chapter3Columns, RuleTakesWhateverPenWidthIsInForceAndLeavesIt) {
 // The numbers a question should draw: four coefficients then two constants, each a digit 1-9
 // followed by a coin that makes it negative on 2.
 std::vector<float> ExpectedDraws(long long seed) {
-  plat::Runtime rt;
-  rt.ForceSeed(seed);
-  rt.Randomize(0);
+  const std::vector<float> draws = testing_harness::FirstDraws(seed, 12);
   std::vector<float> v;
-  for (int i = 0; i < 6; ++i) {
-    float n = plat::Int(rt.Rnd() * 9 + 1);
-    float p = plat::Int(rt.Rnd() * 2 + 1);
+  for (size_t i = 0; i < 12; i += 2) {
+    const float n = plat::Int(draws[i] * 9 + 1), p = plat::Int(draws[i + 1] * 2 + 1);
     v.push_back(p == 2 ? -n : n);
   }
   return v;
@@ -303,11 +255,11 @@ std::vector<float> ExpectedDraws(long long seed) {
 
 struct Cell {
   std::string text;  // glyphs in order, blanks left out
-  int first = 0, end = 0;
+  float first = 0, end = 0;
 };
 
 // The glyphs of row y whose pen x lies in [x0, x1).
-Cell CellAt(const std::vector<Glyph>& glyphs, int y, int x0, int x1, int colour) {
+Cell CellAt(const std::vector<Glyph>& glyphs, float y, float x0, float x1, int colour) {
   Cell c;
   for (const Glyph& g : glyphs) {
     if (g.y != y || g.x < x0 || g.x >= x1) continue;
@@ -346,8 +298,8 @@ TEST_P(ColumnRandom, AlignedColumnsAndCorrectResultsOverManySeeds) {
     const float a1 = v[0], b1 = v[1], a2 = v[2], b2 = v[3], c1 = v[4], c2 = v[5];
     const float a = a1 + s * a2, b = b1 + s * b2, c = c1 + s * c2;
 
-    const auto ops = AllOps(rig);
-    const auto g = Decode(ops, LastErase(ops, EraseWidth(type), 1300), ops.size(), 0, 580);
+    const auto ops = rig.AllOps();
+    const auto g = Decode(ops, LastErase(ops, 0, 0, EraseWidth(type), 1300), ops.size(), 0, 580);
     // Question rows: right-aligned, the a-column without a plus sign.
     for (auto [y, ta, tb, tc] : {std::tuple{122, a1, b1, c1}, std::tuple{174, a2, b2, c2}}) {
       Cell ca = CellAt(g, y, 144, 272, 0), cb = CellAt(g, y, 272, 400, 0), cc = CellAt(g, y, 400, 500, 0);

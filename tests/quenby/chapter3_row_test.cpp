@@ -12,6 +12,7 @@
 #include "tests/harness.h"
 
 using testing_harness::DrawOp;
+using testing_harness::ReadGlyph;
 using testing_harness::Rig;
 
 namespace {
@@ -37,18 +38,11 @@ std::vector<Glyph> Glyphs(const Rig& rig, int fromKey = 4) {
       continue;
     }
     const DrawOp& op = es[i].op;
-    if (keys < fromKey) continue;
-    if (op.kind == DrawOp::kText && op.y1 < 720) {
-      float x = op.x1, y = op.y1;
-      if (op.font.italic) x -= 4, y += 22;  // a, x, c
-      else if (op.text == "=") x -= 4;
-      out.push_back({x, y, op.text, op.colour, keys});
-    } else if (op.kind == DrawOp::kLine && op.y1 == op.y2 && op.x2 - op.x1 == 19 && op.y1 < 720) {
-      bool plus = i + 1 < es.size() && !es[i + 1].isKey && es[i + 1].op.kind == DrawOp::kLine &&
-                  es[i + 1].op.x1 == op.x1 + 9 && es[i + 1].op.x2 == op.x1 + 9;
-      out.push_back({op.x1 - 4, op.y1 - (plus ? 22.f : 20.f), plus ? "+" : "-", op.colour, keys});
-      if (plus) ++i;
-    }
+    testing_harness::Glyph g;
+    const int calls = ReadGlyph(op, i + 1 < es.size() && !es[i + 1].isKey ? &es[i + 1].op : nullptr, g);
+    if (calls == 0) continue;
+    if (keys >= fromKey && op.y1 < 720) out.push_back({g.x, g.y, g.ch, g.colour, keys});
+    i += static_cast<size_t>(calls - 1);
   }
   return out;
 }

@@ -12,12 +12,6 @@ using namespace ch4test;
 
 constexpr long long kExample = 666799;  // -3(2x-y)+4(-x+5y)
 
-struct Stage {
-  int keys;
-  size_t arcs;
-  std::string products;
-};
-
 TEST(Chapter4Brackets, ExampleStepByStep) {
   TypeRun run(5, Keys(10), kExample);
   EXPECT_FALSE(run.Run());
@@ -44,18 +38,18 @@ TEST(Chapter4Brackets, ExampleStepByStep) {
   ExpectArc(page.arcs[2], 9, {323, 150}, {400, 150}, 16);
   ExpectArc(page.arcs[3], 7, {323, 150}, {461, 150}, 32);
 
-  const std::vector<Stage> stages = {
-      {4, 0, ""},         {5, 1, ""},        {6, 1, "=-6x"},          {7, 2, "=-6x"},
-      {8, 2, "=-6x+3y"}, {9, 3, "=-6x+3y"}, {10, 3, "=-6x+3y-4x"}, {11, 4, "=-6x+3y-4x"},
-      {12, 4, "=-6x+3y-4x+20y"},
-  };
-  for (const Stage& s : stages) {
-    SCOPED_TRACE("after " + std::to_string(s.keys) + " keys");
-    const Page at = Snapshot(run.rig, s.keys);
-    EXPECT_EQ(at.arcs.size(), s.arcs);
-    EXPECT_EQ(ReadLine(at, 220).text, s.products);
-    EXPECT_TRUE(ReadLine(at, 280).Empty());
-  }
+  ExpectStages(run.rig, {220, 280},
+               {
+                   {4, 0, 0, {"", ""}},
+                   {5, 1, 0, {"", ""}},
+                   {6, 1, 0, {"=-6x", ""}},
+                   {7, 2, 0, {"=-6x", ""}},
+                   {8, 2, 0, {"=-6x+3y", ""}},
+                   {9, 3, 0, {"=-6x+3y", ""}},
+                   {10, 3, 0, {"=-6x+3y-4x", ""}},
+                   {11, 4, 0, {"=-6x+3y-4x", ""}},
+                   {12, 4, 0, {"=-6x+3y-4x+20y", ""}},
+               });
   EXPECT_TRUE(ReadLine(Snapshot(run.rig, 13), 340).Empty());
   EXPECT_EQ(ReadLine(Snapshot(run.rig, 14), 340).keysBefore, 14);
 }
@@ -123,15 +117,7 @@ TEST(Chapter4Brackets, MultiplierNeverRepeats) {
     EXPECT_FALSE(a == previous) << n << " " << q;
     previous = a;
   }
-  for (float kept : {-6.f, -2.f, 3.f, 6.f}) {
-    for (long long seed = 1; seed <= 60; ++seed) {
-      TypeRun first(5, "", seed);
-      first.q.FMAESU = kept;
-      first.Run();
-      ASSERT_NE(first.q.T_a(1), kept) << seed;
-      ASSERT_EQ(first.q.FMAESU, first.q.T_a(1));
-    }
-  }
+  ExpectKeptValueAvoided(5, {-6, -2, 3, 6});
 }
 
 TEST(Chapter4Brackets, LeavingWaitsThenWritesTheSummary) {
@@ -139,21 +125,16 @@ TEST(Chapter4Brackets, LeavingWaitsThenWritesTheSummary) {
   EXPECT_FALSE(run.Run());
   EXPECT_EQ(Snapshot(run.rig, 16).arcs.size(), 4u);  // nothing yet before the extra key
   const Page page = Snapshot(run.rig);
-  const std::vector<std::tuple<float, float, std::string, char>> lines = {
-      {100, 720, "<かっこのある式の計算>", '5'},
-      {150, 640, "① 分配法則を利用してかっこをはずす", '3'},
-      {245, 720, "m(a+b)=ma+mb", '0'},
-      {305, 667, "　負の数をかけるときは符号を変える", '5'},  // after a one-byte blank
-      {355, 640, "② 項を並べかえる", '3'},
-      {405, 640, "③ 同類項をまとめる", '3'},
-  };
-  for (const auto& [y, x, text, colour] : lines) {
-    Line line = ReadLine(page, y, 600);
-    EXPECT_EQ(line.text, text);
-    EXPECT_EQ(line.x, x);
-    EXPECT_EQ(line.colours, Paint(text, colour));
-    EXPECT_EQ(line.keysBefore, 17);
-  }
+  ExpectTextLines(page,
+                  {
+                      {100, 720, "<かっこのある式の計算>", '5'},
+                      {150, 640, "① 分配法則を利用してかっこをはずす", '3'},
+                      {245, 720, "m(a+b)=ma+mb", '0'},
+                      {305, 667, "　負の数をかけるときは符号を変える", '5'},  // after a one-byte blank
+                      {355, 640, "② 項を並べかえる", '3'},
+                      {405, 640, "③ 同類項をまとめる", '3'},
+                  },
+                  17, 600);
   ASSERT_EQ(page.arcs.size(), 6u);
   ExpectArc(page.arcs[4], 3, {738, 245}, {798, 245}, 16);
   ExpectArc(page.arcs[5], 7, {738, 245}, {846, 245}, 32);

@@ -47,32 +47,33 @@ TEST(Chapter4, ItemsOpenTheirTypes) {
   }
 }
 
-struct Stage {
-  int keys;            // keys read so far
-  size_t arcs;         // arcs on the page
-  std::string result;  // the result line so far
-};
+// A form's worked example: its circled marker from (40, y) in colour 3, its problem from
+// (80, y) in colour 0 after `keys` keys, and its result from (40, resultY) in colour 5.
+void ExpectExample(const Page& page, float y, const std::string& marker, const std::string& problem, int keys,
+                   float resultY, const std::string& result) {
+  const Line m = ReadLine(page, y);
+  EXPECT_EQ(plat::KLeft(m.text, 1), marker);
+  EXPECT_EQ(m.x, 40);
+  EXPECT_EQ(m.colours[0], '3');
+  const Line p = ReadLine(page, y, 80);
+  EXPECT_EQ(p.text, problem);
+  EXPECT_EQ(p.x, 80);
+  EXPECT_EQ(p.colours, Paint(p.text, '0'));
+  EXPECT_TRUE(p.contiguous);
+  EXPECT_EQ(p.keysBefore, keys);
+  const Line r = ReadLine(page, resultY);
+  EXPECT_EQ(r.text, result);
+  EXPECT_EQ(r.x, 40);
+  EXPECT_EQ(r.colours, Paint(r.text, '5'));
+  EXPECT_TRUE(r.contiguous);
+}
 
 // m = -3, a = 1, b = 4, c = -2: -3(x+4y-2) = -3x-12y+6, an arc before each product.
 TEST(Chapter4Distribute, FirstFormStepByStep) {
   TypeRun run(1, Keys(6), kFirstFormExample);
   EXPECT_FALSE(run.Run());  // at the next-step banner
   const Page page = Snapshot(run.rig);
-  Line marker = ReadLine(page, 140);
-  EXPECT_EQ(plat::KLeft(marker.text, 1), "①");
-  EXPECT_EQ(marker.x, 40);
-  EXPECT_EQ(marker.colours[0], '3');
-  Line problem = ReadLine(page, 140, 80);
-  EXPECT_EQ(problem.text, "-3(x+4y-2)");
-  EXPECT_EQ(problem.x, 80);
-  EXPECT_EQ(problem.colours, Paint(problem.text, '0'));
-  EXPECT_TRUE(problem.contiguous);
-  EXPECT_EQ(problem.keysBefore, 4);
-  Line result = ReadLine(page, 210);
-  EXPECT_EQ(result.text, "=-3x-12y+6");
-  EXPECT_EQ(result.x, 40);
-  EXPECT_EQ(result.colours, Paint(result.text, '5'));
-  EXPECT_TRUE(result.contiguous);
+  ExpectExample(page, 140, "①", "-3(x+4y-2)", 4, 210, "=-3x-12y+6");
 
   // From the factor (its start + 27) to each term (its start + 27), along the top of the line.
   ASSERT_EQ(page.arcs.size(), 3u);
@@ -80,15 +81,16 @@ TEST(Chapter4Distribute, FirstFormStepByStep) {
   ExpectArc(page.arcs[1], 7, {107, 140}, {215, 140}, 32);
   ExpectArc(page.arcs[2], 11, {107, 140}, {296, 140}, 40);
 
-  const std::vector<Stage> stages = {
-      {4, 0, ""}, {5, 1, ""}, {6, 1, "=-3x"}, {7, 2, "=-3x"}, {8, 2, "=-3x-12y"}, {9, 3, "=-3x-12y"}, {10, 3, "=-3x-12y+6"},
-  };
-  for (const Stage& s : stages) {
-    SCOPED_TRACE("after " + std::to_string(s.keys) + " keys");
-    const Page at = Snapshot(run.rig, s.keys);
-    EXPECT_EQ(at.arcs.size(), s.arcs);
-    EXPECT_EQ(ReadLine(at, 210).text, s.result);
-  }
+  ExpectStages(run.rig, {210},
+               {
+                   {4, 0, 0, {""}},
+                   {5, 1, 0, {""}},
+                   {6, 1, 0, {"=-3x"}},
+                   {7, 2, 0, {"=-3x"}},
+                   {8, 2, 0, {"=-3x-12y"}},
+                   {9, 3, 0, {"=-3x-12y"}},
+                   {10, 3, 0, {"=-3x-12y+6"}},
+               });
 }
 
 // Answering 1 at the first example goes on to the second form, under the first form's last
@@ -102,21 +104,7 @@ TEST(Chapter4Distribute, OneLeadsIntoTheSecondForm) {
   EXPECT_EQ(ReadLine(page, 210).colours, Paint(ReadLine(page, 210).text, '5'));
   EXPECT_EQ(Eval(ReadLine(page, 140, 80).text), Eval(ReadLine(page, 210).text));
 
-  Line marker = ReadLine(page, 350);
-  EXPECT_EQ(plat::KLeft(marker.text, 1), "②");
-  EXPECT_EQ(marker.x, 40);
-  EXPECT_EQ(marker.colours[0], '3');
-  Line problem = ReadLine(page, 350, 80);
-  EXPECT_EQ(problem.text, "(x+4y-2)×(-3)");
-  EXPECT_EQ(problem.x, 80);
-  EXPECT_EQ(problem.colours, Paint(problem.text, '0'));
-  EXPECT_TRUE(problem.contiguous);
-  EXPECT_EQ(problem.keysBefore, 12);
-  Line result = ReadLine(page, 430);
-  EXPECT_EQ(result.text, "=-3x-12y+6");
-  EXPECT_EQ(result.x, 40);
-  EXPECT_EQ(result.colours, Paint(result.text, '5'));
-  EXPECT_TRUE(result.contiguous);
+  ExpectExample(page, 350, "②", "(x+4y-2)×(-3)", 12, 430, "=-3x-12y+6");
 
   ASSERT_EQ(page.arcs.size(), 6u);
   ExpectArc(page.arcs[3], 9, {350, 350}, {134, 350}, 40);
@@ -199,15 +187,7 @@ TEST(Chapter4Distribute, FactorNeverRepeats) {
   }
   for (size_t n = 1; n < factors.size(); ++n) EXPECT_FALSE(factors[n] == factors[n - 1]) << n;
 
-  for (float kept : {-6.f, -3.f, 2.f, 5.f}) {
-    for (long long seed = 1; seed <= 60; ++seed) {
-      TypeRun first(1, "", seed);
-      first.q.FMAESU = kept;
-      first.Run();
-      ASSERT_NE(first.q.T_a(1), kept) << seed;
-      ASSERT_EQ(first.q.FMAESU, first.q.T_a(1));
-    }
-  }
+  ExpectKeptValueAvoided(1, {-6, -3, 2, 5});
 }
 
 }  // namespace

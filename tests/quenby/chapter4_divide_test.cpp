@@ -14,31 +14,19 @@ using namespace ch4test;
 constexpr long long kByIntegerExample = 968;    // (6x-9y)÷(-3)
 constexpr long long kByFractionExample = 3192;  // (6a-15b)÷(-3/7)
 
-struct Stage {
-  int keys;
-  size_t arcs, strokes;
-  std::string reciprocal, expansion, result;
+// A line of an example read from its x on: its text, start and colours, without gaps.
+struct LineCase {
+  float y, x;
+  std::string text, colours;
 };
 
-struct Mark {
-  float x, y;
-  std::string ch;
-  Kind kind;
-};
-
-void ExpectMarks(const Page& page, const std::vector<std::array<float, 4>>& strokes, const std::vector<Mark>& marks) {
-  ASSERT_EQ(page.strokes.size(), strokes.size());
-  for (size_t i = 0; i < strokes.size(); ++i) {
-    const Stroke& s = page.strokes[i];
-    EXPECT_EQ((std::array<float, 4>{s.x1, s.y1, s.x2, s.y2}), strokes[i]) << "stroke " << i;
-    EXPECT_EQ(s.colour, 3);
-    EXPECT_EQ(s.width, 5);
-  }
-  for (const Mark& m : marks) {
-    const Glyph* g = GlyphAt(page, m.x, m.y, m.kind);
-    ASSERT_NE(g, nullptr) << m.x << "," << m.y;
-    EXPECT_EQ(g->ch, m.ch);
-    EXPECT_EQ(g->colour, 3);
+void ExpectLines(const Page& page, const std::vector<LineCase>& lines) {
+  for (const LineCase& l : lines) {
+    const Line line = ReadLine(page, l.y, l.x);
+    EXPECT_EQ(line.text, l.text);
+    EXPECT_EQ(line.x, l.x);
+    EXPECT_EQ(line.colours, l.colours);
+    EXPECT_TRUE(line.contiguous);
   }
 }
 
@@ -47,23 +35,14 @@ TEST(Chapter4DivideByInteger, ExampleStepByStep) {
   EXPECT_FALSE(run.Run());
   const Page page = Snapshot(run.rig);
 
-  const Glyph* marker = GlyphAt(page, 40, 140);
-  ASSERT_NE(marker, nullptr);
-  EXPECT_EQ(marker->ch, "①");
-  EXPECT_EQ(marker->colour, 3);
-  const std::vector<std::tuple<float, float, std::string, std::string>> lines = {
-      {140, 80, "(6x-9y)÷(-3)", Paint("(6x-9y)÷(-3)", '0')},
-      {240, 40, "=(6x-9y)×(-[1/3])", Paint("=(6x-9y)×(-", '0') + "[0/0]0"},
-      {330, 40, "=6x×(-[1/3])-9y×(-[1/3])", Paint("=6x×(-", '0') + "[0/0]" + Paint(")-9y×(-", '0') + "[0/0]0"},
-      {430, 40, "=-2x+3y", Paint("=-2x+3y", '5')},
-  };
-  for (const auto& [y, x, text, colours] : lines) {
-    Line line = ReadLine(page, y, x);
-    EXPECT_EQ(line.text, text);
-    EXPECT_EQ(line.x, x);
-    EXPECT_EQ(line.colours, colours);
-    EXPECT_TRUE(line.contiguous);
-  }
+  ExpectMarker(page, 40, 140, "①");
+  ExpectLines(page, {
+                        {140, 80, "(6x-9y)÷(-3)", Paint("(6x-9y)÷(-3)", '0')},
+                        {240, 40, "=(6x-9y)×(-[1/3])", Paint("=(6x-9y)×(-", '0') + "[0/0]0"},
+                        {330, 40, "=6x×(-[1/3])-9y×(-[1/3])",
+                         Paint("=6x×(-", '0') + "[0/0]" + Paint(")-9y×(-", '0') + "[0/0]0"},
+                        {430, 40, "=-2x+3y", Paint("=-2x+3y", '5')},
+                    });
 
   // From 20 above the reciprocal, past its "(-", back to the terms; the farther arc higher.
   ASSERT_EQ(page.arcs.size(), 2u);
@@ -75,26 +54,18 @@ TEST(Chapter4DivideByInteger, ExampleStepByStep) {
                {428, 386, "1", Kind::Plain}});
 
   const std::string reciprocal = "=(6x-9y)×(-[1/3])", expansion = "=6x×(-[1/3])-9y×(-[1/3])";
-  const std::vector<Stage> stages = {
-      {4, 0, 0, "", "", ""},
-      {5, 0, 0, reciprocal, "", ""},
-      {6, 1, 0, reciprocal, "", ""},
-      {7, 2, 0, reciprocal, "", ""},
-      {8, 2, 0, reciprocal, expansion, ""},
-      {9, 2, 2, reciprocal, expansion, ""},
-      {10, 2, 2, reciprocal, expansion, "=-2x"},
-      {11, 2, 4, reciprocal, expansion, "=-2x"},
-      {12, 2, 4, reciprocal, expansion, "=-2x+3y"},
-  };
-  for (const Stage& s : stages) {
-    SCOPED_TRACE("after " + std::to_string(s.keys) + " keys");
-    const Page at = Snapshot(run.rig, s.keys);
-    EXPECT_EQ(at.arcs.size(), s.arcs);
-    EXPECT_EQ(at.strokes.size(), s.strokes);
-    EXPECT_EQ(ReadLine(at, 240).text, s.reciprocal);
-    EXPECT_EQ(ReadLine(at, 330).text, s.expansion);
-    EXPECT_EQ(ReadLine(at, 430).text, s.result);
-  }
+  ExpectStages(run.rig, {240, 330, 430},
+               {
+                   {4, 0, 0, {"", "", ""}},
+                   {5, 0, 0, {reciprocal, "", ""}},
+                   {6, 1, 0, {reciprocal, "", ""}},
+                   {7, 2, 0, {reciprocal, "", ""}},
+                   {8, 2, 0, {reciprocal, expansion, ""}},
+                   {9, 2, 2, {reciprocal, expansion, ""}},
+                   {10, 2, 2, {reciprocal, expansion, "=-2x"}},
+                   {11, 2, 4, {reciprocal, expansion, "=-2x"}},
+                   {12, 2, 4, {reciprocal, expansion, "=-2x+3y"}},
+               });
 }
 
 TEST(Chapter4DivideByInteger, NumbersArithmeticArcsAndStrokesOverManySeeds) {
@@ -171,23 +142,14 @@ TEST(Chapter4DivideByFraction, ExampleStepByStep) {
   EXPECT_FALSE(run.Run());
   const Page page = Snapshot(run.rig);
 
-  const Glyph* marker = GlyphAt(page, 80, 130);
-  ASSERT_NE(marker, nullptr);
-  EXPECT_EQ(marker->ch, "②");
-  EXPECT_EQ(marker->colour, 3);
-  const std::vector<std::tuple<float, float, std::string, std::string>> lines = {
-      {130, 120, "(6a-15b)÷(-[3/7])", Paint("(6a-15b)÷(-", '0') + "[0/0]0"},
-      {200, 80, "=(6a-15b)×(-[7/3])", Paint("=(6a-15b)×(-", '0') + "[0/0]0"},
-      {290, 80, "=6a×(-[7/3])-15b×(-[7/3])", Paint("=6a×(-", '0') + "[0/0]" + Paint(")-15b×(-", '0') + "[0/0]0"},
-      {390, 80, "=-14a+35b", Paint("=-14a+35b", '5')},
-  };
-  for (const auto& [y, x, text, colours] : lines) {
-    Line line = ReadLine(page, y, x);
-    EXPECT_EQ(line.text, text);
-    EXPECT_EQ(line.x, x);
-    EXPECT_EQ(line.colours, colours);
-    EXPECT_TRUE(line.contiguous);
-  }
+  ExpectMarker(page, 80, 130, "②");
+  ExpectLines(page, {
+                        {130, 120, "(6a-15b)÷(-[3/7])", Paint("(6a-15b)÷(-", '0') + "[0/0]0"},
+                        {200, 80, "=(6a-15b)×(-[7/3])", Paint("=(6a-15b)×(-", '0') + "[0/0]0"},
+                        {290, 80, "=6a×(-[7/3])-15b×(-[7/3])",
+                         Paint("=6a×(-", '0') + "[0/0]" + Paint(")-15b×(-", '0') + "[0/0]0"},
+                        {390, 80, "=-14a+35b", Paint("=-14a+35b", '5')},
+                    });
   EXPECT_TRUE(page.arcs.empty());
 
   // 32 units a digit, the coefficient's stroke 46 high; the second "1" in the compact form.
@@ -196,23 +158,16 @@ TEST(Chapter4DivideByFraction, ExampleStepByStep) {
                {495, 346, "1", Kind::Compact}});
 
   const std::string reciprocal = "=(6a-15b)×(-[7/3])", expansion = "=6a×(-[7/3])-15b×(-[7/3])";
-  const std::vector<Stage> stages = {
-      {4, 0, 0, "", "", ""},
-      {5, 0, 0, reciprocal, "", ""},
-      {6, 0, 0, reciprocal, expansion, ""},
-      {7, 0, 2, reciprocal, expansion, ""},
-      {8, 0, 2, reciprocal, expansion, "=-14a"},
-      {9, 0, 4, reciprocal, expansion, "=-14a"},
-      {10, 0, 4, reciprocal, expansion, "=-14a+35b"},
-  };
-  for (const Stage& s : stages) {
-    SCOPED_TRACE("after " + std::to_string(s.keys) + " keys");
-    const Page at = Snapshot(run.rig, s.keys);
-    EXPECT_EQ(at.strokes.size(), s.strokes);
-    EXPECT_EQ(ReadLine(at, 200).text, s.reciprocal);
-    EXPECT_EQ(ReadLine(at, 290).text, s.expansion);
-    EXPECT_EQ(ReadLine(at, 390).text, s.result);
-  }
+  ExpectStages(run.rig, {200, 290, 390},
+               {
+                   {4, 0, 0, {"", "", ""}},
+                   {5, 0, 0, {reciprocal, "", ""}},
+                   {6, 0, 0, {reciprocal, expansion, ""}},
+                   {7, 0, 2, {reciprocal, expansion, ""}},
+                   {8, 0, 2, {reciprocal, expansion, "=-14a"}},
+                   {9, 0, 4, {reciprocal, expansion, "=-14a"}},
+                   {10, 0, 4, {reciprocal, expansion, "=-14a+35b"}},
+               });
 }
 
 TEST(Chapter4DivideByFraction, NumbersArithmeticAndStrokesOverManySeeds) {

@@ -17,13 +17,14 @@ constexpr long long kWholeNumber = 21693;    // (3x-3y)/2-(2x-2y)/4 = x-y
 constexpr long long kReduced = 2341;         // (x-y)/2-(3x-3y)/3 = (-x+y)/2
 constexpr long long kWholeByTwo = 88;        // (3x-5y)/2-(2x-2y)/4 = x-2y
 
-struct Stage {
+// One line part way: its text after `keys` keys.
+struct LineStage {
   int keys;
   std::string line;
 };
 
-void ExpectStages(const Rig& rig, float y, const std::vector<Stage>& stages) {
-  for (const Stage& s : stages) {
+void ExpectLineStages(const Rig& rig, float y, const std::vector<LineStage>& stages) {
+  for (const LineStage& s : stages) {
     SCOPED_TRACE("line " + std::to_string(static_cast<int>(y)) + " after " + std::to_string(s.keys) + " keys");
     EXPECT_EQ(ReadLine(Snapshot(rig, s.keys), y).text, s.line);
   }
@@ -51,19 +52,15 @@ TEST(Chapter4CommonDenominator, ExampleStepByStep) {
   EXPECT_EQ(denominator->ch, "6");
   EXPECT_NE(GlyphAt(page, 112, 180, Kind::Part), nullptr);
 
-  ExpectStages(run.rig, 190, {{4, ""}, {5, "=[/]"}, {6, "=[/6]"}, {7, "=[3(2x-3y)/6]"}, {8, "=[3(2x-3y)-2(x-4y)/6]"}});
-  const std::vector<std::tuple<float, float, std::string, char>> notes = {
-      {280, 80, "①通分する。", '3'},
-      {330, 147, "分子は、a( )の形にする。", '5'},  // after a one-byte blank
-      {380, 80, "②1つの分数にまとめる", '3'},
-  };
-  for (const auto& [y, x, text, colour] : notes) {
-    Line line = ReadLine(page, y);
-    EXPECT_EQ(line.text, text);
-    EXPECT_EQ(line.x, x);
-    EXPECT_EQ(line.colours, Paint(text, colour));
-    EXPECT_EQ(line.keysBefore, 9);
-  }
+  ExpectLineStages(run.rig, 190,
+                   {{4, ""}, {5, "=[/]"}, {6, "=[/6]"}, {7, "=[3(2x-3y)/6]"}, {8, "=[3(2x-3y)-2(x-4y)/6]"}});
+  ExpectTextLines(page,
+                  {
+                      {280, 80, "①通分する。", '3'},
+                      {330, 147, "分子は、a( )の形にする。", '5'},  // after a one-byte blank
+                      {380, 80, "②1つの分数にまとめる", '3'},
+                  },
+                  9);
 }
 
 // A denominator that divides the other leaves the second bracket with its minus alone.
@@ -150,11 +147,11 @@ TEST(Chapter4FractionForm, EndingsStepByStep) {
 TEST(Chapter4FractionForm, ExpandedLineByTerms) {
   TypeRun run(7, Keys(15), kNothingReduces);
   EXPECT_FALSE(run.Run());
-  ExpectStages(run.rig, 268,
-               {{8, ""}, {9, "=[/]"}, {10, "=[/6]"}, {11, "=[6x/6]"}, {12, "=[6x-9y/6]"}, {13, "=[6x-9y-2x/6]"},
-                {14, "=[6x-9y-2x+8y/6]"}});
-  ExpectStages(run.rig, 358, {{14, ""}, {15, "=[6x-2x-9y+8y/6]"}});
-  ExpectStages(run.rig, 438, {{15, ""}, {16, "=[/]"}, {17, "=[/6]"}, {18, "=[4x/6]"}, {19, "=[4x-y/6]"}});
+  ExpectLineStages(run.rig, 268,
+                   {{8, ""}, {9, "=[/]"}, {10, "=[/6]"}, {11, "=[6x/6]"}, {12, "=[6x-9y/6]"}, {13, "=[6x-9y-2x/6]"},
+                    {14, "=[6x-9y-2x+8y/6]"}});
+  ExpectLineStages(run.rig, 358, {{14, ""}, {15, "=[6x-2x-9y+8y/6]"}});
+  ExpectLineStages(run.rig, 438, {{15, ""}, {16, "=[/]"}, {17, "=[/6]"}, {18, "=[4x/6]"}, {19, "=[4x-y/6]"}});
 }
 
 // FractionPairProblem's numbers over many seeds, and every line of type ⑦'s working worth the
@@ -242,22 +239,17 @@ TEST(Chapter4FractionForm, LeavingWaitsThenWritesTheSummary) {
   EXPECT_FALSE(run.Run());
   EXPECT_TRUE(ReadLine(Snapshot(run.rig, 21), 30, 600).Empty());  // nothing before the extra key
   const Page page = Snapshot(run.rig);
-  const std::vector<std::tuple<float, float, std::string, char>> lines = {
-      {30, 680, "<分数の形の式の計算>", '5'},
-      {80, 680, "①通分する、", '3'},
-      {130, 747, "分子は、a( )の形にする。", '5'},  // 40 in, after a one-byte blank
-      {180, 680, "②1つの分数にまとめる", '3'},
-      {230, 680, "③かっこをはずす", '3'},
-      {280, 680, "④同類項をまとめる", '3'},
-      {330, 680, "⑤約分できるときは、約分する", '3'},
-  };
-  for (const auto& [y, x, text, colour] : lines) {
-    Line line = ReadLine(page, y, 600);
-    EXPECT_EQ(line.text, text);
-    EXPECT_EQ(line.x, x);
-    EXPECT_EQ(line.colours, Paint(text, colour));
-    EXPECT_EQ(line.keysBefore, 22);
-  }
+  ExpectTextLines(page,
+                  {
+                      {30, 680, "<分数の形の式の計算>", '5'},
+                      {80, 680, "①通分する、", '3'},
+                      {130, 747, "分子は、a( )の形にする。", '5'},  // 40 in, after a one-byte blank
+                      {180, 680, "②1つの分数にまとめる", '3'},
+                      {230, 680, "③かっこをはずす", '3'},
+                      {280, 680, "④同類項をまとめる", '3'},
+                      {330, 680, "⑤約分できるときは、約分する", '3'},
+                  },
+                  22, 600);
   EXPECT_EQ(ReadLine(page, 438).text, "=[4x-y/6]");  // the last question stays
 }
 

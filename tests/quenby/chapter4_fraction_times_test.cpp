@@ -12,21 +12,12 @@ using namespace ch4test;
 
 constexpr long long kExample = 3425;  // 3/2(-6x+8y)
 
-struct Stage {
-  int keys;
-  size_t arcs, strokes;
-  std::string expansion, result;
-};
-
 TEST(Chapter4FractionTimes, ExampleStepByStep) {
   TypeRun run(2, Keys(8), kExample);
   EXPECT_FALSE(run.Run());
   const Page page = Snapshot(run.rig);
 
-  const Glyph* marker = GlyphAt(page, 80, 150);
-  ASSERT_NE(marker, nullptr);
-  EXPECT_EQ(marker->ch, "③");
-  EXPECT_EQ(marker->colour, 3);
+  ExpectMarker(page, 80, 150, "③");
   Line problem = ReadLine(page, 150, 120);
   EXPECT_EQ(problem.text, "[3/2](-6x+8y)");
   EXPECT_EQ(problem.x, 120);
@@ -46,21 +37,9 @@ TEST(Chapter4FractionTimes, ExampleStepByStep) {
   EXPECT_TRUE(expansion.contiguous);
 
   // 6 struck with 3 above, the first 2 struck with 1 below; then 8 with 4, the second 2.
-  ASSERT_EQ(page.strokes.size(), 4u);
-  const std::vector<std::array<float, 4>> strokes = {
-      {225, 280, 252, 240}, {112, 296, 139, 268}, {392, 280, 419, 240}, {333, 296, 360, 268}};
-  for (size_t i = 0; i < 4; ++i) {
-    const Stroke& s = page.strokes[i];
-    EXPECT_EQ((std::array<float, 4>{s.x1, s.y1, s.x2, s.y2}), strokes[i]) << i;
-    EXPECT_EQ(s.colour, 3);
-    EXPECT_EQ(s.width, 5);
-  }
-  for (auto [x, y, ch] : {std::tuple{225.f, 210.f, "3"}, {112.f, 296.f, "1"}, {392.f, 210.f, "4"}, {333.f, 296.f, "1"}}) {
-    const Glyph* g = GlyphAt(page, x, y);
-    ASSERT_NE(g, nullptr) << x << "," << y;
-    EXPECT_EQ(g->ch, ch);
-    EXPECT_EQ(g->colour, 3);
-  }
+  ExpectMarks(page, {{225, 280, 252, 240}, {112, 296, 139, 268}, {392, 280, 419, 240}, {333, 296, 360, 268}},
+              {{225, 210, "3", Kind::Plain}, {112, 296, "1", Kind::Plain}, {392, 210, "4", Kind::Plain},
+               {333, 296, "1", Kind::Plain}});
 
   Line result = ReadLine(page, 340);
   EXPECT_EQ(result.text, "=-9x+12y");
@@ -68,25 +47,19 @@ TEST(Chapter4FractionTimes, ExampleStepByStep) {
   EXPECT_EQ(result.colours, Paint(result.text, '5'));
   EXPECT_TRUE(result.contiguous);
 
-  const std::vector<Stage> stages = {
-      {4, 0, 0, "", ""},
-      {5, 1, 0, "", ""},
-      {6, 1, 0, "=[3/2]×(-6x)", ""},
-      {7, 2, 0, "=[3/2]×(-6x)", ""},
-      {8, 2, 0, "=[3/2]×(-6x)+[3/2]×8y", ""},
-      {9, 2, 2, "=[3/2]×(-6x)+[3/2]×8y", ""},
-      {10, 2, 2, "=[3/2]×(-6x)+[3/2]×8y", "=-9x"},
-      {11, 2, 4, "=[3/2]×(-6x)+[3/2]×8y", "=-9x"},
-      {12, 2, 4, "=[3/2]×(-6x)+[3/2]×8y", "=-9x+12y"},
-  };
-  for (const Stage& s : stages) {
-    SCOPED_TRACE("after " + std::to_string(s.keys) + " keys");
-    const Page at = Snapshot(run.rig, s.keys);
-    EXPECT_EQ(at.arcs.size(), s.arcs);
-    EXPECT_EQ(at.strokes.size(), s.strokes);
-    EXPECT_EQ(ReadLine(at, 240).text, s.expansion);
-    EXPECT_EQ(ReadLine(at, 340).text, s.result);
-  }
+  const std::string expanded = "=[3/2]×(-6x)+[3/2]×8y";
+  ExpectStages(run.rig, {240, 340},
+               {
+                   {4, 0, 0, {"", ""}},
+                   {5, 1, 0, {"", ""}},
+                   {6, 1, 0, {"=[3/2]×(-6x)", ""}},
+                   {7, 2, 0, {"=[3/2]×(-6x)", ""}},
+                   {8, 2, 0, {expanded, ""}},
+                   {9, 2, 2, {expanded, ""}},
+                   {10, 2, 2, {expanded, "=-9x"}},
+                   {11, 2, 4, {expanded, "=-9x"}},
+                   {12, 2, 4, {expanded, "=-9x+12y"}},
+               });
 }
 
 // Every example: d and |n| two different numbers of 2, 3, 5, 1 (d not 1), a and b multiples of
@@ -146,20 +119,15 @@ TEST(Chapter4FractionTimes, LeavingWritesTheSummary) {
   TypeRun run(2, Keys(8) + " 2 ENTER " + Keys(8) + " 1 ENTER", kExample);
   EXPECT_FALSE(run.Run());
   const Page page = Snapshot(run.rig);
-  const std::vector<std::tuple<float, std::string, char>> lines = {
-      {420, "<多項式と数の乗法>", '3'},
-      {470, "分配法則を使って計算する", '0'},
-      {520, "(a+b)×c=ac+bc", '7'},
-      {570, "c(a+b)=ac+bc", '7'},
-      {620, "※cが分数の場合でも同じ", '5'},
-  };
-  for (const auto& [y, text, colour] : lines) {
-    Line line = ReadLine(page, y);
-    EXPECT_EQ(line.text, text);
-    EXPECT_EQ(line.x, 80);
-    EXPECT_EQ(line.colours, Paint(text, colour));
-    EXPECT_EQ(line.keysBefore, 24);  // drawn at once after the answer 1
-  }
+  ExpectTextLines(page,
+                  {
+                      {420, 80, "<多項式と数の乗法>", '3'},
+                      {470, 80, "分配法則を使って計算する", '0'},
+                      {520, 80, "(a+b)×c=ac+bc", '7'},
+                      {570, 80, "c(a+b)=ac+bc", '7'},
+                      {620, 80, "※cが分数の場合でも同じ", '5'},
+                  },
+                  24);  // drawn at once after the answer 1
   EXPECT_FALSE(ReadLine(page, 340).Empty());  // the last example stays
   EXPECT_EQ(run.rig.rt.GetDrawWidth(), 5);
 }

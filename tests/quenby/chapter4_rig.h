@@ -1,25 +1,27 @@
 // Chapter 4's pages read back from the drawing calls: glyphs at their pen cells, built-up
 // fractions by their bars, dotted arcs, strokes; erases applied, so a snapshot is the page as
-// the pupil sees it. Lines are read as text ("[num/den]" for a fraction) and evaluated as
-// linear expressions in two letters with exact fractions.
+// the pupil sees it. Lines are read as text ("[num/den]" for a fraction), which Eval reads as
+// exact linear forms.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
-#include <cstdint>
-#include <map>
-#include <numeric>
 #include <string>
 #include <vector>
 
 #include "programs/quenby/quenby.h"
 #include "tests/harness.h"
+#include "tests/quenby/exact_value.h"
 
 namespace ch4test {
 
+using exact::Eval;
+using exact::Lin;
+using exact::Q;
 using testing_harness::DrawOp;
 using testing_harness::Rig;
 
@@ -308,161 +310,91 @@ inline void ExpectStrikes(const Page& page, const Stroke& s, float y, Kind kind,
   EXPECT_FALSE(IsDigit(GlyphAt(page, s.x1 + advance * static_cast<float>(n), y, kind)));
 }
 
-// ---- exact linear expressions ----
-
-struct Q {
-  int64_t n = 0, d = 1;
-  Q() = default;
-  Q(int64_t num, int64_t den = 1) : n(num), d(den) {
-    if (d < 0) n = -n, d = -d;
-    const int64_t g = std::gcd(n < 0 ? -n : n, d);
-    if (g > 1) n /= g, d /= g;
-  }
-  friend Q operator+(Q a, Q b) { return Q(a.n * b.d + b.n * a.d, a.d * b.d); }
-  friend Q operator-(Q a) { return Q(-a.n, a.d); }
-  friend Q operator*(Q a, Q b) { return Q(a.n * b.n, a.d * b.d); }
-  friend bool operator==(Q a, Q b) { return a.n == b.n && a.d == b.d; }
-};
-
-// A linear form: coefficient of each letter ('1' for the constant).
-struct Lin {
-  std::map<char, Q> c;
-  bool ok = true;
-  bool Constant() const {
-    for (auto& [k, v] : c)
-      if (k != '1' && v.n != 0) return false;
-    return true;
-  }
-  Q Const() const {
-    auto it = c.find('1');
-    return it == c.end() ? Q() : it->second;
-  }
-  friend bool operator==(const Lin& a, const Lin& b) {
-    if (!a.ok || !b.ok) return false;
-    for (char k : {'1', 'x', 'y', 'a', 'b'}) {
-      auto ia = a.c.find(k), ib = b.c.find(k);
-      Q qa = ia == a.c.end() ? Q() : ia->second, qb = ib == b.c.end() ? Q() : ib->second;
-      if (!(qa == qb)) return false;
-    }
-    return true;
-  }
-};
-
-inline Lin Scale(Lin v, Q k) {
-  for (auto& [key, q] : v.c) q = q * k;
-  return v;
-}
-inline Lin Add(Lin a, const Lin& b) {
-  for (auto& [k, q] : b.c) a.c[k] = a.c[k] + q;
-  a.ok = a.ok && b.ok;
-  return a;
+// The circled marker of an example: the glyph whose pen cell is (x, y), in colour 3.
+inline void ExpectMarker(const Page& page, float x, float y, const std::string& marker) {
+  const Glyph* g = GlyphAt(page, x, y);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->ch, marker);
+  EXPECT_EQ(g->colour, 3);
 }
 
-// Parses what ReadLine gives: digits, x y a b, + - × ÷, ( ), [num/den], a leading "=".
-class Parser {
- public:
-  explicit Parser(const std::string& text) : s_(plat::Chars(text)) {
-    if (!s_.empty() && s_[0] == "=") pos_ = 1;
-  }
-  Lin Parse() {
-    Lin v = Expr();
-    if (pos_ != s_.size()) v.ok = false;
-    return v;
-  }
-
- private:
-  std::string Peek() const { return pos_ < s_.size() ? s_[pos_] : ""; }
-  static bool Digit(const std::string& c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; }
-  static bool Letter(const std::string& c) { return c == "x" || c == "y" || c == "a" || c == "b"; }
-  bool StartsFactor() const {
-    auto c = Peek();
-    return Digit(c) || Letter(c) || c == "(" || c == "[";
-  }
-  Lin Expr() {
-    Lin v = Term();
-    while (Peek() == "+" || Peek() == "-") {
-      const bool minus = Peek() == "-";
-      ++pos_;
-      Lin t = Term();
-      v = Add(v, minus ? Scale(t, Q(-1)) : t);
-    }
-    return v;
-  }
-  Lin Mul(Lin a, Lin b) {
-    if (a.Constant()) return Scale(b, a.Const());
-    if (b.Constant()) return Scale(a, b.Const());
-    a.ok = false;
-    return a;
-  }
-  Lin DivBy(Lin a, Lin b) {
-    if (!b.Constant() || b.Const().n == 0) {
-      a.ok = false;
-      return a;
-    }
-    Q k = b.Const();
-    return Scale(a, Q(k.d, k.n));
-  }
-  Lin Term() {
-    Lin v = Factor();
-    for (;;) {
-      if (Peek() == "×") {
-        ++pos_;
-        v = Mul(v, Factor());
-      } else if (Peek() == "÷") {
-        ++pos_;
-        v = DivBy(v, Factor());
-      } else if (StartsFactor()) {
-        v = Mul(v, Factor());
-      } else {
-        return v;
-      }
-    }
-  }
-  Lin Factor() {
-    Lin v;
-    const std::string c = Peek();
-    if (c == "-" || c == "+") {
-      ++pos_;
-      Lin f = Factor();
-      return c == "-" ? Scale(f, Q(-1)) : f;
-    }
-    if (Digit(c)) {
-      int64_t n = 0;
-      while (Digit(Peek())) n = n * 10 + (Peek()[0] - '0'), ++pos_;
-      v.c['1'] = Q(n);
-      return v;
-    }
-    if (Letter(c)) {
-      ++pos_;
-      v.c[c[0]] = Q(1);
-      return v;
-    }
-    if (c == "(") {
-      ++pos_;
-      v = Expr();
-      if (Peek() != ")") v.ok = false;
-      ++pos_;
-      return v;
-    }
-    if (c == "[") {
-      ++pos_;
-      Lin num = Expr();
-      if (Peek() != "/") num.ok = false;
-      ++pos_;
-      Lin den = Expr();
-      if (Peek() != "]") num.ok = false;
-      ++pos_;
-      return DivBy(num, den);
-    }
-    v.ok = false;
-    ++pos_;
-    return v;
-  }
-  std::vector<std::string> s_;
-  size_t pos_ = 0;
+// A number written in colour 3 beside a cancellation.
+struct Mark {
+  float x, y;
+  std::string ch;
+  Kind kind;
 };
 
-inline Lin Eval(const std::string& text) { return Parser(text).Parse(); }
+// The page's cancellation strokes, in order (x1, y1, x2, y2), all in colour 3 at pen width 5,
+// and the numbers written beside them.
+inline void ExpectMarks(const Page& page, const std::vector<std::array<float, 4>>& strokes,
+                        const std::vector<Mark>& marks) {
+  ASSERT_EQ(page.strokes.size(), strokes.size());
+  for (size_t i = 0; i < strokes.size(); ++i) {
+    const Stroke& s = page.strokes[i];
+    EXPECT_EQ((std::array<float, 4>{s.x1, s.y1, s.x2, s.y2}), strokes[i]) << "stroke " << i;
+    EXPECT_EQ(s.colour, 3);
+    EXPECT_EQ(s.width, 5);
+  }
+  for (const Mark& m : marks) {
+    const Glyph* g = GlyphAt(page, m.x, m.y, m.kind);
+    ASSERT_NE(g, nullptr) << m.x << "," << m.y;
+    EXPECT_EQ(g->ch, m.ch);
+    EXPECT_EQ(g->colour, 3);
+  }
+}
+
+// An example part way: after `keys` keys, the arcs and strokes on the page and the text of each
+// of its lines so far.
+struct Stage {
+  int keys;
+  size_t arcs, strokes;
+  std::vector<std::string> lines;
+};
+
+// Each stage of an example whose lines stand at the heights ys.
+inline void ExpectStages(const Rig& rig, const std::vector<float>& ys, const std::vector<Stage>& stages) {
+  for (const Stage& s : stages) {
+    SCOPED_TRACE("after " + std::to_string(s.keys) + " keys");
+    const Page at = Snapshot(rig, s.keys);
+    EXPECT_EQ(at.arcs.size(), s.arcs);
+    EXPECT_EQ(at.strokes.size(), s.strokes);
+    ASSERT_EQ(s.lines.size(), ys.size());
+    for (size_t i = 0; i < ys.size(); ++i) EXPECT_EQ(ReadLine(at, ys[i]).text, s.lines[i]) << "line at " << ys[i];
+  }
+}
+
+// A line of plain text in one colour: read from `from` on at height y, it starts at x.
+struct TextLine {
+  float y, x;
+  std::string text;
+  char colour;
+};
+
+// Lines of text, each drawn after `keys` keys.
+inline void ExpectTextLines(const Page& page, const std::vector<TextLine>& lines, int keys, float from = -1e9f) {
+  for (const TextLine& l : lines) {
+    const Line line = ReadLine(page, l.y, from);
+    EXPECT_EQ(line.text, l.text);
+    EXPECT_EQ(line.x, l.x);
+    EXPECT_EQ(line.colours, Paint(l.text, l.colour));
+    EXPECT_EQ(line.keysBefore, keys);
+  }
+}
+
+// Over seeds 1 to 60, a type's first question never draws the value kept in FMAESU (each of
+// `kept` in turn) for its T(1), and keeps there the one it drew.
+inline void ExpectKeptValueAvoided(int type, const std::vector<float>& kept) {
+  for (float k : kept) {
+    for (long long seed = 1; seed <= 60; ++seed) {
+      TypeRun first(type, "", seed);
+      first.q.FMAESU = k;
+      first.Run();
+      ASSERT_NE(first.q.T_a(1), k) << seed;
+      ASSERT_EQ(first.q.FMAESU, first.q.T_a(1));
+    }
+  }
+}
 
 // Every line of a page with text, from the top, leaving out the heading.
 inline std::vector<Line> LinesBelow(const Page& page, float top) {

@@ -5,128 +5,31 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <map>
-#include <optional>
 #include <ostream>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "programs/quenby/quenby.h"
 #include "tests/harness.h"
+#include "tests/quenby/exact_value.h"
+#include "tests/quenby/page_reader.h"
 
 namespace {
 
+using exact::Evaluator;
 using plat::DrawOp;
+using quenby_test::Item;
+using quenby_test::kAfter;
+using quenby_test::PageReader;
+using quenby_test::ReplayCase;
 using testing_harness::Rig;
-
-constexpr float kAfter = -1;  // x of a piece that continues where the last one ended
-
-// A typeset piece (text) or a line (stroke or bar) of the page; keys = key reads expected
-// since the previous item (-1 unchecked).
-struct Item {
-  int keys;
-  std::string text;  // empty for a line
-  float x, y;
-  int colour;
-  bool part = false;        // typeset at fraction-part size
-  float x2 = 0, y2 = 0;     // a line's end
-  float width = 5;          // a line's pen width
-};
 
 Item Text(int keys, const std::string& text, float x, float y, int colour) { return {keys, text, x, y, colour}; }
 Item FractionPart(int keys, const std::string& text, float x, float y) { return {keys, text, x, y, 0, true}; }
 // A stroke from the top-left (x, y) of a struck piece w wide: colour 3, pen width 5.
 Item Stroke(int keys, float x, float y, float w) { return {keys, "", x, y, 3, false, x + w, y + 28, 5}; }
 Item Bar(int keys, float x, float y, float length) { return {keys, "", x, y, 0, false, x + length, y, 4}; }
-
-bool IsInk(const plat::Recorder::Entry& e) {
-  return !e.isKey && (e.op.kind == DrawOp::kText || e.op.kind == DrawOp::kLine);
-}
-
-bool SameInk(const DrawOp& a, const DrawOp& b) {
-  return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.text == b.text &&
-         a.colour == b.colour && a.mx == b.mx && a.my == b.my && a.width == b.width;
-}
-
-struct Typeset {
-  std::vector<DrawOp> ink;
-  float endX;
-};
-
-// What the typesetter draws for a markup text, pen width 5 as the items keep it.
-Typeset Reference(const std::string& markup, float x, float y, int colour, bool part = false) {
-  Rig rig;
-  rig.rt.SetDrawWidth(5);
-  kit::Lesson pen(rig.rt);
-  pen.X = x, pen.Y = y, pen.CCC1 = static_cast<float>(colour), pen.AA_s = markup;
-  pen.BUN = part ? 1 : 0;
-  pen.DrawFormula();
-  Typeset out{{}, pen.X};
-  for (auto& e : rig.rec.entries)
-    if (IsInk(e) && e.op.y1 < 1000) out.ink.push_back(e.op);
-  return out;
-}
-
-// Walks a recorded run item by item.
-class PageReader {
- public:
-  // Keeps the key reads and the ink, but not what is typeset below the page to measure it.
-  explicit PageReader(const Rig& rig) {
-    for (const auto& e : rig.rec.entries)
-      if (e.isKey || (IsInk(e) && e.op.y1 < 1000)) entries_.push_back(e);
-  }
-
-  bool Expect(const Item& p) {
-    Typeset ref;
-    const float x = p.x == kAfter ? lastEnd_ : p.x;
-    if (p.text.empty()) {
-      DrawOp line;
-      line.kind = DrawOp::kLine;
-      line.x1 = x, line.y1 = p.y, line.x2 = p.x2, line.y2 = p.y2, line.colour = p.colour, line.width = p.width;
-      ref = {{line}, lastEnd_};
-    } else {
-      ref = Reference(p.text, x, p.y, p.colour, p.part);
-    }
-    for (size_t i = cursor_; i + ref.ink.size() <= entries_.size(); ++i) {
-      bool match = true;
-      for (size_t k = 0; k < ref.ink.size() && match; ++k)
-        match = IsInk(entries_[i + k]) && SameInk(entries_[i + k].op, ref.ink[k]);
-      if (!match) continue;
-      if (p.keys >= 0) {
-        EXPECT_EQ(KeysBetween(cursor_, i), p.keys) << "keys before \"" << p.text << "\" at (" << x << ", " << p.y << ")";
-      }
-      cursor_ = i + ref.ink.size();
-      lastEnd_ = ref.endX;
-      return true;
-    }
-    ADD_FAILURE() << (p.text.empty() ? "line" : "piece \"" + p.text + "\"") << " at (" << x << ", " << p.y
-                  << ") colour " << p.colour << " not drawn after entry " << cursor_;
-    return false;
-  }
-  void ExpectAll(const std::vector<Item>& items) {
-    for (const Item& p : items)
-      if (!Expect(p)) return;
-  }
-  // Ink on the page (above the prompt band) after the cursor.
-  std::vector<DrawOp> PageInkLeft() const {
-    std::vector<DrawOp> out;
-    for (size_t i = cursor_; i < entries_.size(); ++i)
-      if (IsInk(entries_[i]) && entries_[i].op.y1 < 630) out.push_back(entries_[i].op);
-    return out;
-  }
-
- private:
-  int KeysBetween(size_t from, size_t to) const {
-    int n = 0;
-    for (size_t i = from; i < to; ++i) n += entries_[i].isKey ? 1 : 0;
-    return n;
-  }
-  std::vector<plat::Recorder::Entry> entries_;
-  size_t cursor_ = 0;
-  float lastEnd_ = 0;
-};
 
 struct QuenbyRun {
   Rig rig;
@@ -137,23 +40,14 @@ struct QuenbyRun {
 
 // ---- each item's page ----
 
-struct ReplayCase {
-  const char* name;
-  const char* keys;  // from the main menu
-  long long seed;
-  std::vector<Item> items;
-  bool nothingAfter;  // no more ink on the page after the items
-};
-
-void PrintTo(const ReplayCase& c, std::ostream* os) { *os << c.name; }
-
+// Nothing after means no more ink on the page.
 class Chapter5Replay : public testing::TestWithParam<ReplayCase> {};
 
 TEST_P(Chapter5Replay, DrawsEachStepInPlace) {
   const ReplayCase& c = GetParam();
   QuenbyRun run(c.keys, c.seed);
   EXPECT_FALSE(run.rig.rt.trapped);
-  PageReader page(run.rig);
+  PageReader page(run.rig, 5);
   page.ExpectAll(c.items);
   if (c.nothingAfter) {
     for (const DrawOp& op : page.PageInkLeft()) ADD_FAILURE() << "left over: " << plat::Recorder::Json({false, {}, op});
@@ -299,7 +193,7 @@ TEST_P(Chapter5Bank, StepsThroughEntriesInOrder) {
   std::vector<int> order;
   for (int n = 1; n <= size; ++n) order.push_back(n);
   order.insert(order.end(), {1, 2, 1});  // the first again, the one left from, then re-entry
-  PageReader page(run.rig);
+  PageReader page(run.rig, 5);
   for (size_t k = 0; k < order.size(); ++k) {
     SCOPED_TRACE("question " + std::to_string(k + 1));
     ASSERT_TRUE(page.Expect(Text(-1, c.problems[static_cast<size_t>(order[k] - 1)], c.x, c.y, 0)));
@@ -319,88 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "ﾀ2/3ﾀx^3y^2"}}),
     [](const testing::TestParamInfo<BankCase>& p) { return std::string(p.param.name); });
 
-// Each bank entry's answer follows from its problem: the texts evaluated at a = 2, b = 3, c = 5,
-// x = 7, y = 11 agree.
-class Evaluator {
- public:
-  explicit Evaluator(std::map<char, double> letters) : letters_(std::move(letters)) {}
-  double operator()(const std::string& markup) {
-    Evaluator inner(letters_);
-    inner.s_ = markup;
-    double v = inner.Expr();
-    if (inner.pos_ != markup.size()) throw std::runtime_error("unread markup: " + markup);
-    return v;
-  }
-
- private:
-  static constexpr const char* kFraction = "ﾀ";
-  bool At(char c) const { return pos_ < s_.size() && s_[pos_] == c; }
-  bool AtFraction() const { return s_.compare(pos_, 3, kFraction) == 0; }
-  bool StartsAtom() const {
-    if (pos_ >= s_.size()) return false;
-    const char c = s_[pos_];
-    return (c >= '0' && c <= '9') || c == '.' || c == '(' || letters_.count(c) || AtFraction();
-  }
-  double Expr() {
-    double v = At('-') ? (++pos_, -Term()) : At('+') ? (++pos_, Term()) : Term();
-    while (At('+') || At('-')) {
-      const char op = s_[pos_++];
-      const double t = Term();
-      v = op == '+' ? v + t : v - t;
-    }
-    return v;
-  }
-  // Juxtaposed factors bind tighter than × and ÷: 15a÷10a is 15a over 10a.
-  double Term() {
-    double v = Monomial();
-    while (At('*') || At('/')) {
-      const char op = s_[pos_++];
-      const double m = Monomial();
-      v = op == '*' ? v * m : v / m;
-    }
-    return v;
-  }
-  double Monomial() {
-    if (At('-')) return ++pos_, -Monomial();
-    double v = Atom();
-    while (StartsAtom()) v *= Atom();
-    return v;
-  }
-  double Atom() {
-    double v = Primary();
-    if (At('^')) {
-      ++pos_;
-      v = std::pow(v, s_[pos_++] - '0');
-    }
-    return v;
-  }
-  double Primary() {
-    if (AtFraction()) {
-      const size_t end = s_.find(kFraction, pos_ + 3);
-      const std::string inner = s_.substr(pos_ + 3, end - pos_ - 3);
-      pos_ = end + 3;
-      const size_t slash = inner.find('/');
-      return (*this)(inner.substr(0, slash)) / (*this)(inner.substr(slash + 1));
-    }
-    if (At('(')) {
-      ++pos_;
-      const double v = Expr();
-      if (!At(')')) throw std::runtime_error("no closing bracket: " + s_);
-      ++pos_;
-      return v;
-    }
-    if (pos_ < s_.size() && letters_.count(s_[pos_])) return letters_.at(s_[pos_++]);
-    const size_t start = pos_;
-    while (pos_ < s_.size() && ((s_[pos_] >= '0' && s_[pos_] <= '9') || s_[pos_] == '.')) ++pos_;
-    if (start == pos_) throw std::runtime_error("no number at " + std::to_string(pos_) + " in " + s_);
-    return std::stod(s_.substr(start, pos_ - start));
-  }
-
-  std::map<char, double> letters_;
-  std::string s_;
-  size_t pos_ = 0;
-};
-
+// Texts are compared by their values at a = 2, b = 3, c = 5, x = 7, y = 11: each bank entry's
+// answer follows from its problem.
 Evaluator AtSomeLetters() { return Evaluator({{'a', 2}, {'b', 3}, {'c', 5}, {'x', 7}, {'y', 11}}); }
 
 void ExpectSameValue(double a, double b, const std::string& what) {
@@ -551,7 +365,7 @@ TEST_P(Chapter5Random, ResultEqualsProblemOverManySeeds) {
     QuenbyRun run(keys, seed);
     ASSERT_FALSE(run.rig.rt.trapped);
     const Shown shown = c.texts(run.q);
-    PageReader page(run.rig);
+    PageReader page(run.rig, 5);
     ASSERT_TRUE(page.Expect(Text(-1, shown.problem, shown.problemX, shown.problemY, c.problemColour)));
     ASSERT_TRUE(page.Expect(Text(c.waits, shown.result, shown.resultX, shown.resultY, 5)));
     ExpectSameValue(value(shown.problem), value(shown.result.substr(1)), shown.problem + " " + shown.result);

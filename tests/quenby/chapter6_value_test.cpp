@@ -12,10 +12,13 @@
 
 #include "programs/quenby/quenby.h"
 #include "tests/harness.h"
+#include "tests/quenby/exact_value.h"
 
 namespace {
 
+using exact::Evaluator;
 using plat::DrawOp;
+using testing_harness::ReadGlyph;
 using testing_harness::Rig;
 
 // ---- a typeset line read back from the drawing calls ----
@@ -39,19 +42,16 @@ std::vector<Glyph> LineGlyphs(const Rig& rig, float y) {
       from = i;
   }
   for (size_t i = from; i < es.size(); ++i) {
-    const DrawOp& op = es[i].op;
     if (es[i].isKey) continue;
-    if (op.kind == DrawOp::kText) {
-      if (op.font.italic && op.y1 == y - 22) out.push_back({op.x1 - 4, op.text, op.colour});
-      if (op.font.italic || op.y1 != y) continue;
-      if (op.text == "=") out.push_back({op.x1 - 4, "=", op.colour});
-      else if (op.text == "×" || op.text == "÷") out.push_back({op.x1 + 4, op.text, op.colour});
-      else if (op.mx == 3 && op.my == 2) out.push_back({op.x1, "^" + op.text, op.colour});
-      else out.push_back({op.x1, op.text, op.colour});
-    } else if (op.kind == DrawOp::kLine && op.y1 == op.y2 && op.x2 - op.x1 == 19) {
-      if (op.y1 == y + 20) out.push_back({op.x1 - 4, "-", op.colour});
-      if (op.y1 == y + 22) out.push_back({op.x1 - 4, "+", op.colour});
-    }
+    const DrawOp& op = es[i].op;
+    testing_harness::Glyph g;
+    const int calls = ReadGlyph(op, i + 1 < es.size() && !es[i + 1].isKey ? &es[i + 1].op : nullptr, g);
+    if (calls == 0) continue;
+    i += static_cast<size_t>(calls - 1);
+    if (g.y != y) continue;
+    const bool exponent = op.kind == DrawOp::kText && !op.font.italic && op.mx == 3 && op.my == 2 && g.ch != "=" &&
+                          g.ch != "×" && g.ch != "÷";
+    out.push_back({g.x, exponent ? "^" + g.ch : g.ch, g.colour});
   }
   std::stable_sort(out.begin(), out.end(), [](const Glyph& a, const Glyph& b) { return a.x < b.x; });
   return out;
@@ -79,85 +79,6 @@ std::string Paint(const std::string& text, char colour) {
     if ((c & 0xC0) != 0x80 && c != '^' && c != ' ') out += colour;
   return out;
 }
-
-// Evaluates plain markup: numbers, letters, ^, × and ÷, brackets, and built-up fractions.
-class Evaluator {
- public:
-  explicit Evaluator(std::map<char, double> letters) : letters_(std::move(letters)) {}
-  double operator()(const std::string& markup) const {
-    Evaluator inner(letters_);
-    inner.s_ = markup;
-    const double v = inner.Expr();
-    if (inner.pos_ != markup.size()) throw std::runtime_error("unread markup: " + markup);
-    return v;
-  }
-
- private:
-  bool At(char c) const { return pos_ < s_.size() && s_[pos_] == c; }
-  bool AtFraction() const { return s_.compare(pos_, 3, "ﾀ") == 0; }
-  bool StartsAtom() const {
-    if (pos_ >= s_.size()) return false;
-    const char c = s_[pos_];
-    return (c >= '0' && c <= '9') || c == '(' || letters_.count(c) || AtFraction();
-  }
-  double Expr() {
-    double v = At('-') ? (++pos_, -Term()) : At('+') ? (++pos_, Term()) : Term();
-    while (At('+') || At('-')) {
-      const char op = s_[pos_++];
-      const double t = Term();
-      v = op == '+' ? v + t : v - t;
-    }
-    return v;
-  }
-  double Term() {
-    double v = Monomial();
-    while (At('*') || At('/')) {
-      const char op = s_[pos_++];
-      const double m = Monomial();
-      v = op == '*' ? v * m : v / m;
-    }
-    return v;
-  }
-  double Monomial() {
-    if (At('-')) return ++pos_, -Monomial();
-    double v = Atom();
-    while (StartsAtom()) v *= Atom();
-    return v;
-  }
-  double Atom() {
-    double v = Primary();
-    if (At('^')) {
-      ++pos_;
-      v = std::pow(v, s_[pos_++] - '0');
-    }
-    return v;
-  }
-  double Primary() {
-    if (AtFraction()) {
-      const size_t end = s_.find("ﾀ", pos_ + 3);
-      const std::string inner = s_.substr(pos_ + 3, end - pos_ - 3);
-      pos_ = end + 3;
-      const size_t slash = inner.find('/');
-      return (*this)(inner.substr(0, slash)) / (*this)(inner.substr(slash + 1));
-    }
-    if (At('(')) {
-      ++pos_;
-      const double v = Expr();
-      if (!At(')')) throw std::runtime_error("no closing bracket: " + s_);
-      ++pos_;
-      return v;
-    }
-    if (pos_ < s_.size() && letters_.count(s_[pos_])) return letters_.at(s_[pos_++]);
-    const size_t start = pos_;
-    while (pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9') ++pos_;
-    if (start == pos_) throw std::runtime_error("no number at " + std::to_string(pos_) + " in " + s_);
-    return std::stod(s_.substr(start, pos_ - start));
-  }
-
-  std::map<char, double> letters_;
-  std::string s_;
-  size_t pos_ = 0;
-};
 
 // The number after "name=" in a line such as "x=-4,y=3を代入して".
 double ValueOf(const std::string& line, const std::string& name) {

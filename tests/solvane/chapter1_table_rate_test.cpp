@@ -12,19 +12,7 @@
 
 namespace {
 
-using solvane_test::Brk;
-using solvane_test::Coef;
-using solvane_test::Num;
-using solvane_test::Piece;
-using solvane_test::Sgn;
-using solvane_test::TypeRun;
-
-std::string Prefix(int type) { return "1 ENTER " + std::to_string(type) + " ENTER"; }
-std::string Keys(int n) {
-  std::string k;
-  for (int i = 0; i < n; ++i) k += "x ";
-  return k;
-}
+using namespace solvane_test;
 
 // Type ①: x = T(1), a = F(1), b = F(2).
 std::vector<Piece> SubstitutePage(float x, float a, float b) {
@@ -45,7 +33,7 @@ std::vector<Piece> SubstitutePage(float x, float a, float b) {
 // Type ②: the first x = T(1), a = F(1), b = F(2). Cell texts stand centred, 3 below the top.
 std::vector<Piece> TablePage(float x1, float a, float b) {
   auto cell = [](int key, const std::string& text, int colour, int column, float top) {
-    const float inset = std::max(0.f, (90 - solvane_test::Width(text)) / 2);
+    const float inset = std::max(0.f, (90 - Width(text)) / 2);
     return Piece{key, text, colour, 121 + 90 * static_cast<float>(column - 1) + inset, top + 3};
   };
   std::vector<Piece> p = {
@@ -139,9 +127,9 @@ TEST(SolvaneChapter1, EveryStepOverManySeeds) {
   for (int type = 1; type <= 4; ++type) {
     for (long long seed = 1; seed <= 40; ++seed) {
       SCOPED_TRACE("type " + std::to_string(type) + " seed " + std::to_string(seed));
-      TypeRun run(Prefix(type), Keys(kStepKeys[type]), seed);
-      EXPECT_FALSE(run.Run());  // waits at the next-step banner
-      solvane_test::ExpectPieces(run, ExpectedPage(type, run.s), kStepKeys[type]);
+      SolvaneRun run(MenuKeys(1, type), Keys(kStepKeys[type]), seed);
+      EXPECT_FALSE(run.ended);  // waits at the next-step banner
+      ExpectPieces(run, ExpectedPage(type, run.s), kStepKeys[type]);
       if (testing::Test::HasFailure()) return;
     }
   }
@@ -152,8 +140,7 @@ TEST(SolvaneChapter1, EveryStepOverManySeeds) {
 TEST(SolvaneChapter1, TellLinearShufflesTheFourFormulas) {
   std::set<int> notLinearAt;
   for (long long seed = 1; seed <= 300; ++seed) {
-    TypeRun run(Prefix(3), Keys(1), seed);
-    run.Run();
+    SolvaneRun run(MenuKeys(1, 3), Keys(1), seed);
     const auto made = Formulas(run.s);
     std::vector<std::string> shown;
     for (int p = 1; p <= 4; ++p) shown.push_back(run.s.T_sa(10 + p));
@@ -191,7 +178,7 @@ struct ExampleCase {
 // The worked examples, written out.
 TEST(SolvaneChapter1, WorkedExamples) {
   auto cell = [](int key, const char* text, int colour, int column, float top) {
-    const float inset = std::max(0.f, (90 - solvane_test::Width(text)) / 2);
+    const float inset = std::max(0.f, (90 - Width(text)) / 2);
     return Piece{key, text, colour, 121 + 90 * static_cast<float>(column - 1) + inset, top + 3};
   };
   const std::vector<ExampleCase> cases = {
@@ -239,16 +226,15 @@ TEST(SolvaneChapter1, WorkedExamples) {
   };
   for (const ExampleCase& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " seed " + std::to_string(c.seed));
-    TypeRun run(Prefix(c.type), Keys(kStepKeys[c.type]), c.seed);
-    run.Run();
+    SolvaneRun run(MenuKeys(1, c.type), Keys(kStepKeys[c.type]), c.seed);
     ASSERT_EQ(Numbers(c.type, run.s), c.numbers);
-    solvane_test::ExpectPieces(run, c.pieces, kStepKeys[c.type], c.complete);
+    ExpectPieces(run, c.pieces, kStepKeys[c.type], c.complete);
   }
 }
 
 TEST(SolvaneChapter1, ItemLine) {
-  solvane_test::ExpectItemLine(1, "①代入　②表完成　③1次関数判定　④変化の割合　⑤終了", 5, true);
-  solvane_test::ExpectLeavingKeepsThePage(Prefix(1), Keys(4));
+  ExpectItemLine(1, "①代入　②表完成　③1次関数判定　④変化の割合　⑤終了", 5, true);
+  ExpectLeavingKeepsThePage(MenuKeys(1, 1), Keys(4));
 }
 
 // Each type erases the page from the top-left corner on entry and for every question.
@@ -260,14 +246,13 @@ TEST(SolvaneChapter1, ErasesOnEntryAndForEachQuestion) {
   for (const EraseCase& c : {EraseCase{1, 1320}, EraseCase{2, 1320}, EraseCase{3, 1320}, EraseCase{4, 1760}}) {
     SCOPED_TRACE("type " + std::to_string(c.type));
     const std::string steps = Keys(kStepKeys[c.type]);
-    TypeRun run(Prefix(c.type), steps + "2 ENTER " + steps, 3);
-    run.Run();
-    const int perQuestion = solvane_test::EraseCount(run.rig, 0, 0, 1320, 1300);
+    SolvaneRun run(MenuKeys(1, c.type), steps + " 2 ENTER" + steps, 3);
+    const int perQuestion = EraseCount(run.rig, 0, 0, 1320, 1300);
     if (c.entryWidth == 1320) {
       EXPECT_EQ(perQuestion, 3);
     } else {
       EXPECT_EQ(perQuestion, 2);
-      EXPECT_EQ(solvane_test::EraseCount(run.rig, 0, 0, 1760, 1300), 1);
+      EXPECT_EQ(EraseCount(run.rig, 0, 0, 1760, 1300), 1);
     }
   }
 }
@@ -276,12 +261,11 @@ TEST(SolvaneChapter1, ErasesOnEntryAndForEachQuestion) {
 // the y row on fill 13 below it; each found y value fills its cell again after the fifth key of
 // its substitution.
 TEST(SolvaneChapter1, TableCells) {
-  TypeRun run(Prefix(2), Keys(20), 5);
-  run.Run();
+  SolvaneRun run(MenuKeys(1, 2), Keys(20), 5);
   auto cells = [&](int fromKey, int toKey) {
     std::vector<std::vector<float>> out;
     for (int k = fromKey; k <= toKey; ++k)
-      for (const plat::DrawOp& b : run.Segment(k, plat::DrawOp::kBox))
+      for (const plat::DrawOp& b : run.Step(k, plat::DrawOp::kBox))
         if (b.colour == 3) out.push_back({b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1, static_cast<float>(*b.fill)});
     return out;
   };
@@ -301,8 +285,8 @@ TEST(SolvaneChapter1, TableCells) {
 TEST(SolvaneChapter1, DrawRanges) {
   std::set<float> xs, as, bs, firsts, increases, denominators;
   for (long long seed = 1; seed <= 400; ++seed) {
-    TypeRun one(Prefix(1), "", seed), two(Prefix(2), "", seed), three(Prefix(3), "", seed), four(Prefix(4), "", seed);
-    one.Run(), two.Run(), three.Run(), four.Run();
+    SolvaneRun one(MenuKeys(1, 1), "", seed), two(MenuKeys(1, 2), "", seed), three(MenuKeys(1, 3), "", seed),
+        four(MenuKeys(1, 4), "", seed);
     xs.insert(one.s.T_a(1)), as.insert(one.s.F_a(1)), bs.insert(one.s.F_a(2));
     firsts.insert(two.s.T_a(1));
     denominators.insert(three.s.T_a(4));

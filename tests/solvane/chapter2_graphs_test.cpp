@@ -13,14 +13,7 @@
 
 namespace {
 
-using plat::DrawOp;
-using solvane_test::Coef;
-using solvane_test::Num;
-using solvane_test::Piece;
-using solvane_test::Sgn;
-using solvane_test::TypeRun;
-
-std::string Prefix(int type) { return "2 ENTER " + std::to_string(type) + " ENTER"; }
+using namespace solvane_test;
 
 // Type ④: a = T(1), b = T(2).
 std::vector<Piece> SlopePage(float a, float b) {
@@ -55,8 +48,8 @@ std::vector<std::string> InterceptConditions(float b) {
 }
 
 // Only the question box (120, 30)-(720, 330) is erased for each question, at pen width 5.
-void ExpectQuestionBoxes(const TypeRun& run, int questions) {
-  EXPECT_EQ(solvane_test::EraseCount(run.rig, 0, 0, 1760, 1300), 1);
+void ExpectQuestionBoxes(const SolvaneRun& run, int questions) {
+  EXPECT_EQ(EraseCount(run.rig, 0, 0, 1760, 1300), 1);
   int boxes = 0;
   for (const DrawOp& b : run.rig.Ops(DrawOp::kBox))
     if (b.x1 == 120 && b.y1 == 30 && b.x2 == 720 && b.y2 == 330 && b.fill == 15) {
@@ -69,28 +62,26 @@ void ExpectQuestionBoxes(const TypeRun& run, int questions) {
 TEST(SolvaneChapter2Graphs, SlopeAndInterceptOverManySeeds) {
   for (long long seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    TypeRun run(Prefix(4), "x x", seed);
-    EXPECT_FALSE(run.Run());
-    solvane_test::ExpectPieces(run, SlopePage(run.s.T_a(1), run.s.T_a(2)), 2);
+    SolvaneRun run(MenuKeys(2, 4), "x x", seed);
+    EXPECT_FALSE(run.ended);
+    ExpectPieces(run, SlopePage(run.s.T_a(1), run.s.T_a(2)), 2);
     if (testing::Test::HasFailure()) return;
   }
-  TypeRun two(Prefix(4), "x x 2 ENTER x x", 1);
-  two.Run();
+  SolvaneRun two(MenuKeys(2, 4), "x x 2 ENTER x x", 1);
   ExpectQuestionBoxes(two, 2);
 }
 
 TEST(SolvaneChapter2Graphs, SlopeAndInterceptExample) {
-  TypeRun run(Prefix(4), "x x", 20);
-  run.Run();
+  SolvaneRun run(MenuKeys(2, 4), "x x", 20);
   ASSERT_EQ(run.s.T_a(1), -1);
   ASSERT_EQ(run.s.T_a(2), 2);
-  solvane_test::ExpectPieces(run,
-                             {{0, "問 1次関数 y=-x+2　で", 0, 120, 30},
-                              {1, "傾き…", 3, 156, 160},
-                              {1, "-1", 5, 0, 160, true},
-                              {2, "切片…", 3, 156, 220},
-                              {2, "2", 5, 0, 220, true}},
-                             2, false);
+  ExpectPieces(run,
+               {{0, "問 1次関数 y=-x+2　で", 0, 120, 30},
+                {1, "傾き…", 3, 156, 160},
+                {1, "-1", 5, 0, 160, true},
+                {2, "切片…", 3, 156, 220},
+                {2, "2", 5, 0, 220, true}},
+               2, false);
 }
 
 // One condition on the slope and one on the intercept, in either order; every condition and
@@ -99,8 +90,8 @@ TEST(SolvaneChapter2Graphs, EquationFromConditionsOverManySeeds) {
   std::set<std::string> pairs;
   for (long long seed = 1; seed <= 300; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    TypeRun run(Prefix(5), "x", seed);
-    EXPECT_FALSE(run.Run());
+    SolvaneRun run(MenuKeys(2, 5), "x", seed);
+    EXPECT_FALSE(run.ended);
     const float a = run.s.T_a(1), b = run.s.T_a(2), c = run.s.T_a(3);
     EXPECT_TRUE(std::fabs(c) >= 1 && std::fabs(c) <= 9);
     const std::string first = run.s.X_sa(1), second = run.s.X_sa(2);
@@ -117,22 +108,20 @@ TEST(SolvaneChapter2Graphs, EquationFromConditionsOverManySeeds) {
     } else {
       ADD_FAILURE() << "conditions " << first << " / " << second;
     }
-    solvane_test::ExpectPieces(run, ConditionPage(first, second, a, b), 1);
+    ExpectPieces(run, ConditionPage(first, second, a, b), 1);
     if (testing::Test::HasFailure()) return;
   }
   EXPECT_EQ(pairs.size(), 18u);
-  TypeRun two(Prefix(5), "x 2 ENTER x", 1);
-  two.Run();
+  SolvaneRun two(MenuKeys(2, 5), "x 2 ENTER x", 1);
   ExpectQuestionBoxes(two, 2);
 }
 
 TEST(SolvaneChapter2Graphs, ParallelConditionExample) {
-  TypeRun run(Prefix(5), "x", 542);
-  run.Run();
+  SolvaneRun run(MenuKeys(2, 5), "x", 542);
   ASSERT_EQ(run.s.T_a(1), 2);
   ASSERT_EQ(run.s.T_a(3), -7);
   const bool first = run.s.X_sa(1) == "グラフが直線 y=2x-7 に平行";
-  solvane_test::ExpectPieces(run, {{0, "グラフが直線 y=2x-7 に平行", 3, 156, first ? 80.f : 130.f}}, 1, false);
+  ExpectPieces(run, {{0, "グラフが直線 y=2x-7 に平行", 3, 156, first ? 80.f : 130.f}}, 1, false);
 }
 
 // ---- the graph types ----
@@ -150,9 +139,9 @@ struct ShownLine {
 // Reads line k (0 or 1) from the plane: points after keys 3k+1 and 3k+2 in `colour`, the graph
 // after key 3k+3 in colour 3, every sample on the line through the two points and inside the
 // frame (680, 50)-(1180, 550).
-ShownLine ReadLine(const TypeRun& run, int k, int colour) {
+ShownLine ReadLine(const SolvaneRun& run, int k, int colour) {
   ShownLine line{};
-  const auto p1 = solvane_test::Discs(run, 3 * k + 1, 10), p2 = solvane_test::Discs(run, 3 * k + 2, 10);
+  const auto p1 = Discs(run, 3 * k + 1, 10), p2 = Discs(run, 3 * k + 2, 10);
   EXPECT_EQ(p1.size(), 1u);
   EXPECT_EQ(p2.size(), 1u);
   if (p1.size() != 1 || p2.size() != 1) return line;
@@ -161,7 +150,7 @@ ShownLine ReadLine(const TypeRun& run, int k, int colour) {
   line.x1 = PlaneX(p1[0].x1), line.y1 = PlaneY(p1[0].y1);
   line.x2 = PlaneX(p2[0].x1), line.y2 = PlaneY(p2[0].y1);
   const float slope = (line.y2 - line.y1) / (line.x2 - line.x1);
-  const auto samples = solvane_test::Discs(run, 3 * k + 3, 1);
+  const auto samples = Discs(run, 3 * k + 3, 1);
   EXPECT_GE(samples.size(), 1000u);  // a fifth of the plane's width at least
   for (const DrawOp& d : samples) {
     EXPECT_EQ(d.colour, 3);
@@ -193,8 +182,8 @@ TEST(SolvaneChapter2Graphs, WholeSlopeGraphsFitTheirPoints) {
   std::set<float> slopes1, slopes2, intercepts;
   for (long long seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    TypeRun run(Prefix(6), "x x x x x x", seed);
-    EXPECT_FALSE(run.Run());
+    SolvaneRun run(MenuKeys(2, 6), "x x x x x x", seed);
+    EXPECT_FALSE(run.ended);
     const ShownLine one = ReadLine(run, 0, 7), two = ReadLine(run, 1, 5);
     for (const ShownLine& l : {one, two}) {
       EXPECT_EQ(l.x1, 0);
@@ -203,8 +192,7 @@ TEST(SolvaneChapter2Graphs, WholeSlopeGraphsFitTheirPoints) {
     }
     const float a1 = one.y2 - one.y1, a2 = two.y2 - two.y1;
     slopes1.insert(a1), slopes2.insert(a2);
-    solvane_test::ExpectPieces(
-        run, GraphPage("Q1 次の1次関数のグラフをかきなさい。", Coef(a1), one, Coef(a2), two), 6);
+    ExpectPieces(run, GraphPage("Q1 次の1次関数のグラフをかきなさい。", Coef(a1), one, Coef(a2), two), 6);
     if (testing::Test::HasFailure()) return;
   }
   EXPECT_EQ(slopes1, (std::set<float>{1, 2, 3, 4, 5}));
@@ -218,8 +206,8 @@ TEST(SolvaneChapter2Graphs, FractionSlopeGraphsFitTheirPoints) {
   std::set<std::string> slopes;
   for (long long seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    TypeRun run(Prefix(7), "x x x x x x", seed);
-    EXPECT_FALSE(run.Run());
+    SolvaneRun run(MenuKeys(2, 7), "x x x x x x", seed);
+    EXPECT_FALSE(run.ended);
     const ShownLine one = ReadLine(run, 0, 7), two = ReadLine(run, 1, 5);
     std::string text[2];
     int k = 0;
@@ -235,43 +223,31 @@ TEST(SolvaneChapter2Graphs, FractionSlopeGraphsFitTheirPoints) {
       slopes.insert(text[k]);
       ++k;
     }
-    solvane_test::ExpectPieces(run, GraphPage("Q2 次の1次関数のグラフをかきなさい。", text[0], one, text[1], two), 6);
+    ExpectPieces(run, GraphPage("Q2 次の1次関数のグラフをかきなさい。", text[0], one, text[1], two), 6);
     if (testing::Test::HasFailure()) return;
   }
   EXPECT_EQ(slopes.size(), 18u);  // 1/2, 1/3, 2/3, 1/4, 3/4, 1/5 to 4/5, each rising and falling
 }
 
-// The first draws after start-up, as the program makes them.
-std::vector<float> Draws(long long seed, int count) {
-  plat::Runtime rt;
-  rt.ForceSeed(seed);
-  rt.Randomize(0);
-  std::vector<float> out;
-  for (int i = 0; i < count; ++i) out.push_back(rt.Rnd());
-  return out;
-}
-
 TEST(SolvaneChapter2Graphs, GraphExamples) {
   {
     SCOPED_TRACE("slopes 1 and -1");
-    TypeRun run(Prefix(6), "x x x x x x", 5);
-    run.Run();
+    SolvaneRun run(MenuKeys(2, 6), "x x x x x x", 5);
     ASSERT_EQ(run.s.T_a(1), 1);
     ASSERT_EQ(run.s.T_a(2), -1);
     const std::string b1 = Sgn(run.s.T_a(3)), b2 = Sgn(run.s.T_a(4));
-    solvane_test::ExpectPieces(run, {{0, "① y=x" + b1, 3, 88, 110}, {0, "② y=-x" + b2, 3, 88, 190}}, 6, false);
+    ExpectPieces(run, {{0, "① y=x" + b1, 3, 88, 110}, {0, "② y=-x" + b2, 3, 88, 190}}, 6, false);
   }
   {
     SCOPED_TRACE("rise 2 over run 4");
     // The first seed whose first two draws are run 4 and rise 2.
     long long seed = 1;
     for (;; ++seed) {
-      const auto r = Draws(seed, 2);
+      const auto r = testing_harness::FirstDraws(seed, 2);
       if (plat::Int(r[0] * 4 + 2) == 4 && plat::Int(r[1] * 3 + 1) == 2) break;
     }
-    TypeRun run(Prefix(7), "x x x x x x", seed);
-    run.Run();
-    solvane_test::ExpectPieces(run, {{0, "① y=ﾀ1/2ﾀx" + Sgn(run.s.T_a(3)), 3, 88, 110}}, 6, false);
+    SolvaneRun run(MenuKeys(2, 7), "x x x x x x", seed);
+    ExpectPieces(run, {{0, "① y=ﾀ1/2ﾀx" + Sgn(run.s.T_a(3)), 3, 88, 110}}, 6, false);
     const ShownLine one = ReadLine(run, 0, 7);
     EXPECT_EQ(one.x2, 2);
     EXPECT_EQ(one.y2 - one.y1, 1);

@@ -12,14 +12,7 @@
 
 namespace {
 
-using plat::DrawOp;
-using solvane_test::Coef;
-using solvane_test::Num;
-using solvane_test::Piece;
-using solvane_test::Sgn;
-using solvane_test::TypeRun;
-
-std::string Prefix(int type) { return "2 ENTER " + std::to_string(type) + " ENTER"; }
+using namespace solvane_test;
 
 // A point of the plane from (520, 30), 30 units a cell: its window position.
 float PixelX(float x) { return 820 + 30 * x; }
@@ -59,7 +52,7 @@ std::vector<Piece> Coordinates(const std::vector<Point>& points, int colour, boo
 
 // The four points: one in each quadrant in the order I to IV, never on an axis, letters A to D
 // in some order; the discs of radius 10 at their places in `colour` after key `key`.
-void ExpectPoints(const TypeRun& run, const std::vector<Point>& points, int key, int colour) {
+void ExpectPoints(const SolvaneRun& run, const std::vector<Point>& points, int key, int colour) {
   const float quadrantX[] = {1, -1, -1, 1}, quadrantY[] = {1, 1, -1, -1};
   std::vector<std::string> letters;
   for (int i = 0; i < 4; ++i) {
@@ -71,7 +64,7 @@ void ExpectPoints(const TypeRun& run, const std::vector<Point>& points, int key,
   }
   std::sort(letters.begin(), letters.end());
   EXPECT_EQ(letters, (std::vector<std::string>{"A", "B", "C", "D"}));
-  const auto discs = solvane_test::Discs(run, key, 10);
+  const auto discs = Discs(run, key, 10);
   ASSERT_EQ(discs.size(), 4u);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(discs[i].x1, PixelX(points[i].x));
@@ -81,10 +74,10 @@ void ExpectPoints(const TypeRun& run, const std::vector<Point>& points, int key,
 }
 
 // The plane: its axes through (820, 330) across (520, 30)-(1120, 630), grid on.
-void ExpectPointPlane(const TypeRun& run) {
+void ExpectPointPlane(const SolvaneRun& run) {
   bool xAxis = false, yAxis = false;
   int grid = 0;
-  for (const DrawOp& l : run.Segment(0, DrawOp::kLine)) {
+  for (const DrawOp& l : run.Step(0, DrawOp::kLine)) {
     if (l.width == 4 && l.colour == 0 && l.x1 == 520 && l.x2 == 1120 && l.y1 == 330 && l.y2 == 330) xAxis = true;
     if (l.width == 4 && l.colour == 0 && l.x1 == 820 && l.x2 == 820 && l.y1 == 30 && l.y2 == 630) yAxis = true;
     grid += l.width == 1;
@@ -97,17 +90,17 @@ void ExpectPointPlane(const TypeRun& run) {
 TEST(SolvaneChapter2Points, ReadCoordinatesOverManySeeds) {
   for (long long seed = 1; seed <= 30; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    TypeRun run(Prefix(1), "x x x x", seed);
-    EXPECT_FALSE(run.Run());
+    SolvaneRun run(MenuKeys(2, 1), "x x x x", seed);
+    EXPECT_FALSE(run.ended);
     const auto points = Points(run.s);
     ExpectPointPlane(run);
     ExpectPoints(run, points, 0, 3);
     std::vector<Piece> page = {{0, "次の点の座標をいいなさい。", 0, 44, 30}};
     for (const Piece& p : Letters(points, 0, 3)) page.push_back(p);
     for (const Piece& p : Coordinates(points, 5, true)) page.push_back(p);
-    solvane_test::ExpectPieces(run, page, 4);
-    EXPECT_EQ(solvane_test::EraseCount(run.rig, 0, 0, 1760, 1300), 1);
-    EXPECT_EQ(solvane_test::EraseCount(run.rig, 0, 0, 1760, 1800), 3);  // two by the main menu, one by the question
+    ExpectPieces(run, page, 4);
+    EXPECT_EQ(EraseCount(run.rig, 0, 0, 1760, 1300), 1);
+    EXPECT_EQ(EraseCount(run.rig, 0, 0, 1760, 1800), 3);  // two by the main menu, one by the question
     if (testing::Test::HasFailure()) return;
   }
 }
@@ -115,16 +108,16 @@ TEST(SolvaneChapter2Points, ReadCoordinatesOverManySeeds) {
 TEST(SolvaneChapter2Points, PlotGivenPointsOverManySeeds) {
   for (long long seed = 1; seed <= 30; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    TypeRun run(Prefix(2), "x", seed);
-    EXPECT_FALSE(run.Run());
+    SolvaneRun run(MenuKeys(2, 2), "x", seed);
+    EXPECT_FALSE(run.ended);
     const auto points = Points(run.s);
     ExpectPointPlane(run);
-    EXPECT_TRUE(solvane_test::Discs(run, 0, 10).empty()) << "points before the key";
+    EXPECT_TRUE(Discs(run, 0, 10).empty()) << "points before the key";
     ExpectPoints(run, points, 1, 5);
     std::vector<Piece> page = {{0, "次の点を図に示しなさい。", 0, 44, 30}};
     for (const Piece& p : Coordinates(points, 3, false)) page.push_back(p);
     for (const Piece& p : Letters(points, 1, 5)) page.push_back(p);
-    solvane_test::ExpectPieces(run, page, 1);
+    ExpectPieces(run, page, 1);
     if (testing::Test::HasFailure()) return;
   }
 }
@@ -133,8 +126,7 @@ TEST(SolvaneChapter2Points, PlotGivenPointsOverManySeeds) {
 TEST(SolvaneChapter2Points, LettersTakeEveryArrangement) {
   std::set<std::string> seen;
   for (long long seed = 1; seed <= 600; ++seed) {
-    TypeRun run(Prefix(1), "", seed);
-    run.Run();
+    SolvaneRun run(MenuKeys(2, 1), "", seed);
     seen.insert(run.s.T_sa(11) + run.s.T_sa(12) + run.s.T_sa(13) + run.s.T_sa(14));
   }
   EXPECT_EQ(seen.size(), 24u);
@@ -154,10 +146,10 @@ TEST(SolvaneChapter2Points, InterceptOverManySeeds) {
   std::set<float> slopes, intercepts;
   for (long long seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    TypeRun run(Prefix(3), "x", seed);
-    EXPECT_FALSE(run.Run());
+    SolvaneRun run(MenuKeys(2, 3), "x", seed);
+    EXPECT_FALSE(run.ended);
     slopes.insert(run.s.T_a(1)), intercepts.insert(run.s.T_a(2));
-    solvane_test::ExpectPieces(run, InterceptPage(run.s.T_a(1), run.s.T_a(2)), 1);
+    ExpectPieces(run, InterceptPage(run.s.T_a(1), run.s.T_a(2)), 1);
     if (testing::Test::HasFailure()) return;
   }
   const std::set<float> range = {-5, -4, -3, -2, -1, 1, 2, 3, 4, 5};
@@ -168,9 +160,8 @@ TEST(SolvaneChapter2Points, InterceptOverManySeeds) {
 // Only the question box (80, 30)-(680, 330) is erased for each question, at pen width 5, which
 // the type leaves set.
 TEST(SolvaneChapter2Points, InterceptErasesItsBoxAtWidthFive) {
-  TypeRun run(Prefix(3), "x 2 ENTER x", 1);
-  run.Run();
-  EXPECT_EQ(solvane_test::EraseCount(run.rig, 0, 0, 1760, 1300), 1);
+  SolvaneRun run(MenuKeys(2, 3), "x 2 ENTER x", 1);
+  EXPECT_EQ(EraseCount(run.rig, 0, 0, 1760, 1300), 1);
   int boxes = 0;
   for (const DrawOp& b : run.rig.Ops(DrawOp::kBox))
     if (b.x1 == 80 && b.y1 == 30 && b.x2 == 680 && b.y2 == 330 && b.fill == 15) {
@@ -188,23 +179,21 @@ TEST(SolvaneChapter2Points, InterceptExamples) {
   };
   for (const Case& c : {Case{41, 1, -2, "問 1次関数 y=x-2　で", "-2"}, Case{6, -1, 3, "問 1次関数 y=-x+3　で", "3"}}) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    TypeRun run(Prefix(3), "x", c.seed);
-    run.Run();
+    SolvaneRun run(MenuKeys(2, 3), "x", c.seed);
     ASSERT_EQ(run.s.T_a(1), c.a);
     ASSERT_EQ(run.s.T_a(2), c.b);
-    solvane_test::ExpectPieces(run,
-                               {{0, c.question, 0, 80, 30},
-                                {0, "切片をいいなさい。", 0, 116, 80},
-                                {1, "切片…", 3, 116, 160},
-                                {1, c.answer, 5, 0, 160, true}},
-                               1);
+    ExpectPieces(run,
+                 {{0, c.question, 0, 80, 30},
+                  {0, "切片をいいなさい。", 0, 116, 80},
+                  {1, "切片…", 3, 116, 160},
+                  {1, c.answer, 5, 0, 160, true}},
+                 1);
   }
 }
 
 TEST(SolvaneChapter2Points, ItemLine) {
-  solvane_test::ExpectItemLine(
-      2, "①座標　②点　③切片　④傾き　⑤1次関数の式　⑥整数グラフ　⑦分数グラフ　⑧終了", 8, true);
-  solvane_test::ExpectLeavingKeepsThePage(Prefix(1), "x x x x");
+  ExpectItemLine(2, "①座標　②点　③切片　④傾き　⑤1次関数の式　⑥整数グラフ　⑦分数グラフ　⑧終了", 8, true);
+  ExpectLeavingKeepsThePage(MenuKeys(2, 1), "x x x x");
 }
 
 }  // namespace

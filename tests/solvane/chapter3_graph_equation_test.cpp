@@ -12,17 +12,10 @@
 
 namespace {
 
-using plat::DrawOp;
-using solvane_test::Coef;
-using solvane_test::Num;
-using solvane_test::Piece;
-using solvane_test::Sgn;
-using solvane_test::TypeRun;
-
-std::string Prefix(int type) { return "3 ENTER " + std::to_string(type) + " ENTER"; }
+using namespace solvane_test;
 
 // The plane from (722, 50): x from -5 to 5, y from -7 to 7, 40 units a cell.
-const solvane_test::Scale kPlane{922, 330, 40};
+const Plane kPlane{922, 330, 40};
 
 int Gcd(int a, int b) { return b == 0 ? a : Gcd(b, a % b); }
 
@@ -32,9 +25,9 @@ struct Shown {
   float b = 0, x2 = 0, y2 = 0;  // (0, b) and (x2, y2)
   float py1 = 0, px2 = 0, py2 = 0;
 };
-Shown ReadPlane(const TypeRun& run, int questionKey = 0) {
+Shown ReadPlane(const SolvaneRun& run, int questionKey = 0) {
   Shown s;
-  const auto p1 = solvane_test::Discs(run, questionKey + 1, 8), p2 = solvane_test::Discs(run, questionKey + 2, 8);
+  const auto p1 = Discs(run, questionKey + 1, 8), p2 = Discs(run, questionKey + 2, 8);
   EXPECT_EQ(p1.size(), 1u);
   EXPECT_EQ(p2.size(), 1u);
   if (p1.size() != 1 || p2.size() != 1) return s;
@@ -43,7 +36,7 @@ Shown ReadPlane(const TypeRun& run, int questionKey = 0) {
   EXPECT_EQ(p1[0].x1, 922);
   s.b = kPlane.Y(p1[0].y1), s.x2 = kPlane.X(p2[0].x1), s.y2 = kPlane.Y(p2[0].y1);
   s.py1 = p1[0].y1, s.px2 = p2[0].x1, s.py2 = p2[0].y1;
-  const solvane_test::Fit line = solvane_test::FitSamples(run, questionKey, 0, kPlane);
+  const Fit line = FitSamples(run, questionKey, 0, kPlane);
   EXPECT_GT(line.samples, 1000u);
   EXPECT_NEAR(line.intercept, s.b, 0.01) << "the line misses the intercept's point";
   EXPECT_NEAR(line.slope * s.x2 + line.intercept, s.y2, 0.01) << "the line misses the second point";
@@ -52,9 +45,9 @@ Shown ReadPlane(const TypeRun& run, int questionKey = 0) {
 
 // The slope triangle after key 2: the run arrow from the intercept's point right to below or
 // above the second point in colour 7, the rise arrow from there to the second point in colour 3.
-void ExpectTriangle(const TypeRun& run, const Shown& s) {
+void ExpectTriangle(const SolvaneRun& run, const Shown& s) {
   bool runArrow = false, riseArrow = false;
-  for (const DrawOp& l : run.Segment(2, DrawOp::kLine)) {
+  for (const DrawOp& l : run.Step(2, DrawOp::kLine)) {
     if (l.width != 4) continue;
     runArrow |= l.colour == 7 && l.x1 == 922 && l.y1 == s.py1 && l.x2 == s.px2 && l.y2 == s.py1;
     riseArrow |= l.colour == 3 && l.x1 == s.px2 && l.y1 == s.py1 && l.x2 == s.px2 && l.y2 == s.py2;
@@ -101,13 +94,13 @@ TEST(SolvaneChapter3Graph, WholeSlopeOverManySeeds) {
   std::set<float> slopes, intercepts;
   for (long long seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    TypeRun run(Prefix(1), "x x x", seed);
-    EXPECT_FALSE(run.Run());
+    SolvaneRun run(MenuKeys(3, 1), "x x x", seed);
+    EXPECT_FALSE(run.ended);
     const Shown s = ReadPlane(run);
     EXPECT_EQ(s.x2, 1);
     slopes.insert(s.y2 - s.b), intercepts.insert(s.b);
     ExpectTriangle(run, s);
-    solvane_test::ExpectPieces(run, WholePage(s), 3);
+    ExpectPieces(run, WholePage(s), 3);
     if (testing::Test::HasFailure()) return;
   }
   const std::set<float> range = {-3, -2, -1, 1, 2, 3};
@@ -121,8 +114,8 @@ TEST(SolvaneChapter3Graph, FractionSlopeOverManySeeds) {
   std::set<std::string> slopes;
   for (long long seed = 1; seed <= 150; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    TypeRun run(Prefix(2), "x x x", seed);
-    EXPECT_FALSE(run.Run());
+    SolvaneRun run(MenuKeys(3, 2), "x x x", seed);
+    EXPECT_FALSE(run.ended);
     const Shown s = ReadPlane(run);
     const int n = static_cast<int>(s.x2), r = static_cast<int>(s.y2 - s.b);
     EXPECT_TRUE(n >= 2 && n <= 4) << n;
@@ -131,7 +124,7 @@ TEST(SolvaneChapter3Graph, FractionSlopeOverManySeeds) {
     EXPECT_LE(std::fabs(s.y2), 6);
     slopes.insert(Num(static_cast<float>(r)) + "/" + Num(static_cast<float>(n)));
     ExpectTriangle(run, s);
-    solvane_test::ExpectPieces(run, FractionPage(s), 3);
+    ExpectPieces(run, FractionPage(s), 3);
     if (testing::Test::HasFailure()) return;
   }
   EXPECT_EQ(slopes.size(), 20u);  // rises ±1, ±3, ±5 over 2 and 4; ±1, ±2, ±4, ±5 over 3
@@ -153,9 +146,8 @@ TEST(SolvaneChapter3Graph, WorkedExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " seed " + std::to_string(c.seed));
-    TypeRun run(Prefix(c.type), "x x x", c.seed);
-    run.Run();
-    solvane_test::ExpectPieces(run, c.pieces, 3, false);
+    SolvaneRun run(MenuKeys(3, c.type), "x x x", c.seed);
+    ExpectPieces(run, c.pieces, 3, false);
   }
 }
 
@@ -164,11 +156,10 @@ TEST(SolvaneChapter3Graph, WorkedExamples) {
 TEST(SolvaneChapter3Graph, InterceptDiffersFromTheValueBefore) {
   std::string keys;
   for (int q = 0; q < 40; ++q) keys += "x x x 2 ENTER ";
-  TypeRun run(Prefix(1), keys, 7);
-  run.Run();
+  SolvaneRun run(MenuKeys(3, 1), keys, 7);
   float before = 0;
   for (int q = 0; q < 40; ++q) {
-    const auto point = solvane_test::Discs(run, 5 * q + 1, 8);
+    const auto point = Discs(run, 5 * q + 1, 8);
     ASSERT_EQ(point.size(), 1u) << "question " << q;
     const float b = kPlane.Y(point[0].y1);
     if (q > 0) {
@@ -181,12 +172,10 @@ TEST(SolvaneChapter3Graph, InterceptDiffersFromTheValueBefore) {
   for (int type : {5, 6}) {
     const std::string steps = type == 5 ? "x x x x" : "x x x x x x x x x x x";
     for (long long seed = 1; seed <= 60; ++seed) {
-      TypeRun shown("3 ENTER " + std::to_string(type) + " ENTER", steps, seed);
-      shown.Run();
+      SolvaneRun shown(MenuKeys(3, type), steps, seed);
       const float slope = shown.s.T_a(1);
       EXPECT_EQ(shown.s.FMAESU, slope);
-      TypeRun next("3 ENTER " + std::to_string(type) + " ENTER", steps + " 1 ENTER 1 ENTER x", seed);
-      next.Run();
+      SolvaneRun next(MenuKeys(3, type), steps + " 1 ENTER 1 ENTER x", seed);
       EXPECT_NE(next.s.F_a(1), slope) << "type " << type << " seed " << seed;
       near += std::fabs(slope) <= 3;
     }
@@ -195,9 +184,8 @@ TEST(SolvaneChapter3Graph, InterceptDiffersFromTheValueBefore) {
 }
 
 TEST(SolvaneChapter3Graph, ItemLine) {
-  solvane_test::ExpectItemLine(
-      3, "①グラフ→式整数　②分数　③傾きと1点　④切片と1点　⑤2点傾き　⑥2点連立　⑦終了", 7, false);
-  solvane_test::ExpectLeavingKeepsThePage(Prefix(1), "x x x");
+  ExpectItemLine(3, "①グラフ→式整数　②分数　③傾きと1点　④切片と1点　⑤2点傾き　⑥2点連立　⑦終了", 7, false);
+  ExpectLeavingKeepsThePage(MenuKeys(3, 1), "x x x");
 }
 
 // Every type erases the page once on entry and, for each question, the page from y 30 down at
@@ -212,9 +200,8 @@ TEST(SolvaneChapter3Graph, FrameErases) {
                         {4, "x x x x x x x", 5}, {5, "x x x x", 4}, {6, "x x x x x x x x x x x", 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type));
-    TypeRun run(Prefix(c.type), std::string(c.steps) + " 2 ENTER " + c.steps, 2);
-    run.Run();
-    EXPECT_EQ(solvane_test::EraseCount(run.rig, 0, 0, 1320, 1300), 1);
+    SolvaneRun run(MenuKeys(3, c.type), std::string(c.steps) + " 2 ENTER " + c.steps, 2);
+    EXPECT_EQ(EraseCount(run.rig, 0, 0, 1320, 1300), 1);
     std::vector<float> widths;
     for (const DrawOp& b : run.rig.Ops(DrawOp::kBox))
       if (b.x1 == 0 && b.y1 == 30 && b.x2 == 1600 && b.y2 == 1830 && b.fill == 15) widths.push_back(b.width);

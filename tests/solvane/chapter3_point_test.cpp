@@ -12,20 +12,12 @@
 
 namespace {
 
-using plat::DrawOp;
-using solvane_test::Brk;
-using solvane_test::Coef;
-using solvane_test::Num;
-using solvane_test::Piece;
-using solvane_test::Sgn;
-using solvane_test::TypeRun;
-using solvane_test::Width;
+using namespace solvane_test;
 
-std::string Prefix(int type) { return "3 ENTER " + std::to_string(type) + " ENTER"; }
 const char kSteps[] = "x x x x x x x";
 
 // The plane from (720, 200): x and y from -10 to 10, 20 units a cell, axes only.
-const solvane_test::Scale kPlane{920, 400, 20};
+const Plane kPlane{920, 400, 20};
 
 // The given point's label: 40 above it, ending 20 left of it on the right half, starting at it
 // on the left half.
@@ -93,21 +85,21 @@ std::vector<Piece> InterceptPointPage(float b, float x, float y) {
 }
 
 // The plane after key 1: the two axes through (920, 400) and nothing of a grid.
-void ExpectAxes(const TypeRun& run) {
+void ExpectAxes(const SolvaneRun& run) {
   bool xAxis = false, yAxis = false;
-  for (const DrawOp& l : run.Segment(1, DrawOp::kLine)) {
+  for (const DrawOp& l : run.Step(1, DrawOp::kLine)) {
     EXPECT_NE(l.width, 1) << "a grid line";
     xAxis |= l.width == 4 && l.x1 == 720 && l.x2 == 1120 && l.y1 == 400 && l.y2 == 400;
     yAxis |= l.width == 4 && l.x1 == 920 && l.x2 == 920 && l.y1 == 200 && l.y2 == 600;
   }
   EXPECT_TRUE(xAxis);
   EXPECT_TRUE(yAxis);
-  EXPECT_TRUE(run.Segment(0, DrawOp::kDisc).size() < 10) << "the plane before the first key";
+  EXPECT_TRUE(run.Step(0, DrawOp::kDisc).size() < 10) << "the plane before the first key";
 }
 
 // The disc of radius 8 in `colour` after key 1, in plane units.
-bool PointShown(const TypeRun& run, int colour, float& x, float& y) {
-  for (const DrawOp& d : solvane_test::Discs(run, 1, 8))
+bool PointShown(const SolvaneRun& run, int colour, float& x, float& y) {
+  for (const DrawOp& d : Discs(run, 1, 8))
     if (d.colour == colour) {
       x = kPlane.X(d.x1), y = kPlane.Y(d.y1);
       return true;
@@ -119,8 +111,8 @@ TEST(SolvaneChapter3Point, SlopeAndPointOverManySeeds) {
   std::set<float> xs;
   for (long long seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    TypeRun run(Prefix(3), kSteps, seed);
-    EXPECT_FALSE(run.Run());
+    SolvaneRun run(MenuKeys(3, 3), kSteps, seed);
+    EXPECT_FALSE(run.ended);
     ExpectAxes(run);
     float x = 0, y = 0;
     ASSERT_TRUE(PointShown(run, 5, x, y));
@@ -128,10 +120,10 @@ TEST(SolvaneChapter3Point, SlopeAndPointOverManySeeds) {
     EXPECT_LE(std::fabs(y), 10);
     // The slope named in the question; the line shown must have it and pass through the point.
     const float a = run.s.T_a(1);
-    const solvane_test::Fit line = solvane_test::FitSamples(run, 1, 0, kPlane);
+    const Fit line = FitSamples(run, 1, 0, kPlane);
     EXPECT_NEAR(line.slope, a, 0.01);
     EXPECT_NEAR(line.intercept, y - a * x, 0.01);
-    solvane_test::ExpectPieces(run, SlopePointPage(a, x, y), 7);
+    ExpectPieces(run, SlopePointPage(a, x, y), 7);
     if (testing::Test::HasFailure()) return;
   }
   EXPECT_EQ(xs, (std::set<float>{-6, -5, -4, -3, -2, 2, 3, 4, 5, 6}));
@@ -140,17 +132,17 @@ TEST(SolvaneChapter3Point, SlopeAndPointOverManySeeds) {
 TEST(SolvaneChapter3Point, InterceptAndPointOverManySeeds) {
   for (long long seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    TypeRun run(Prefix(4), kSteps, seed);
-    EXPECT_FALSE(run.Run());
+    SolvaneRun run(MenuKeys(3, 4), kSteps, seed);
+    EXPECT_FALSE(run.ended);
     ExpectAxes(run);
     float x = 0, y = 0, zero = 1, b = 0;
     ASSERT_TRUE(PointShown(run, 3, x, y));
     ASSERT_TRUE(PointShown(run, 5, zero, b));
     EXPECT_EQ(zero, 0);
-    const solvane_test::Fit line = solvane_test::FitSamples(run, 1, 0, kPlane);
+    const Fit line = FitSamples(run, 1, 0, kPlane);
     EXPECT_NEAR(line.intercept, b, 0.01);
     EXPECT_NEAR(line.slope * x + line.intercept, y, 0.01);
-    solvane_test::ExpectPieces(run, InterceptPointPage(b, x, y), 7);
+    ExpectPieces(run, InterceptPointPage(b, x, y), 7);
     if (testing::Test::HasFailure()) return;
   }
 }
@@ -182,9 +174,8 @@ TEST(SolvaneChapter3Point, WorkedExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " seed " + std::to_string(c.seed));
-    TypeRun run(Prefix(c.type), kSteps, c.seed);
-    run.Run();
-    solvane_test::ExpectPieces(run, c.pieces, 7, false);
+    SolvaneRun run(MenuKeys(3, c.type), kSteps, c.seed);
+    ExpectPieces(run, c.pieces, 7, false);
   }
 }
 

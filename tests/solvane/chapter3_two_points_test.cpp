@@ -13,20 +13,13 @@
 
 namespace {
 
-using plat::DrawOp;
-using solvane_test::Brk;
-using solvane_test::Num;
-using solvane_test::Piece;
-using solvane_test::Sgn;
-using solvane_test::TypeRun;
-using solvane_test::Width;
+using namespace solvane_test;
 
-std::string Prefix(int type) { return "3 ENTER " + std::to_string(type) + " ENTER"; }
 const char kSlopeSteps[] = "x x x x";
 const char kSystemSteps[] = "x x x x x x x x x x x";
 
 // The plane of type ⑤ from (800, 200): x and y from -10 to 10, 20 units a cell.
-const solvane_test::Scale kPlane{1000, 400, 20};
+const Plane kPlane{1000, 400, 20};
 
 std::string PointText(float x, float y) { return "(" + Num(x) + "," + Num(y) + ")"; }
 
@@ -70,9 +63,9 @@ std::vector<Piece> SlopePage(float x1, float y1, float x2, float y2) {
 }
 
 // The slope triangle's two arrows after key k.
-void ExpectTriangle(const TypeRun& run, int k, float px1, float py1, float px2, float py2) {
+void ExpectTriangle(const SolvaneRun& run, int k, float px1, float py1, float px2, float py2) {
   bool runArrow = false, riseArrow = false;
-  for (const DrawOp& l : run.Segment(k, DrawOp::kLine)) {
+  for (const DrawOp& l : run.Step(k, DrawOp::kLine)) {
     if (l.width != 4) continue;
     runArrow |= l.colour == 7 && l.x1 == px1 && l.y1 == py1 && l.x2 == px2 && l.y2 == py1;
     riseArrow |= l.colour == 3 && l.x1 == px2 && l.y1 == py1 && l.x2 == px2 && l.y2 == py2;
@@ -82,13 +75,13 @@ void ExpectTriangle(const TypeRun& run, int k, float px1, float py1, float px2, 
 }
 
 // Reads the two points of type ⑤ from the plane and checks the line through them.
-bool ReadPoints(const TypeRun& run, float& x1, float& y1, float& x2, float& y2) {
+bool ReadPoints(const SolvaneRun& run, float& x1, float& y1, float& x2, float& y2) {
   std::vector<DrawOp> first, second;
-  for (const DrawOp& d : solvane_test::Discs(run, 0, 8)) (d.colour == 3 ? first : second).push_back(d);
+  for (const DrawOp& d : Discs(run, 0, 8)) (d.colour == 3 ? first : second).push_back(d);
   if (first.size() != 1 || second.size() != 1 || second[0].colour != 5) return false;
   x1 = kPlane.X(first[0].x1), y1 = kPlane.Y(first[0].y1);
   x2 = kPlane.X(second[0].x1), y2 = kPlane.Y(second[0].y1);
-  const solvane_test::Fit line = solvane_test::FitSamples(run, 0, 0, kPlane);
+  const Fit line = FitSamples(run, 0, 0, kPlane);
   EXPECT_NEAR(line.slope * x1 + line.intercept, y1, 0.01) << "the line misses the first point";
   EXPECT_NEAR(line.slope * x2 + line.intercept, y2, 0.01) << "the line misses the second point";
   return true;
@@ -98,8 +91,8 @@ TEST(SolvaneChapter3TwoPoints, SlopeOverManySeeds) {
   std::set<float> slopes;
   for (long long seed = 1; seed <= 80; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    TypeRun run(Prefix(5), kSlopeSteps, seed);
-    EXPECT_FALSE(run.Run());
+    SolvaneRun run(MenuKeys(3, 5), kSlopeSteps, seed);
+    EXPECT_FALSE(run.ended);
     float x1, y1, x2, y2;
     ASSERT_TRUE(ReadPoints(run, x1, y1, x2, y2));
     EXPECT_TRUE(x1 >= -4 && x1 <= -2) << x1;
@@ -110,7 +103,7 @@ TEST(SolvaneChapter3TwoPoints, SlopeOverManySeeds) {
     const float px1 = 1000 + 20 * x1, py1 = 400 - 20 * y1, px2 = 1000 + 20 * x2, py2 = 400 - 20 * y2;
     ExpectTriangle(run, 1, px1, py1, px2, py2);
     ExpectTriangle(run, 4, px1, py1, px2, py2);
-    solvane_test::ExpectPieces(run, SlopePage(x1, y1, x2, y2), 4);
+    ExpectPieces(run, SlopePage(x1, y1, x2, y2), 4);
     if (testing::Test::HasFailure()) return;
   }
   EXPECT_EQ(slopes, (std::set<float>{-4, -3, -2, -1, 1, 2, 3, 4}));
@@ -133,10 +126,9 @@ TEST(SolvaneChapter3TwoPoints, SlopeExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    TypeRun run(Prefix(5), kSlopeSteps, c.seed);
-    run.Run();
+    SolvaneRun run(MenuKeys(3, 5), kSlopeSteps, c.seed);
     ASSERT_EQ((std::vector<float>{run.s.T_a(1), run.s.F_a(1), run.s.T_a(2), run.s.T_a(3)}), c.numbers);
-    solvane_test::ExpectPieces(run, c.pieces, 4, false);
+    ExpectPieces(run, c.pieces, 4, false);
   }
 }
 
@@ -180,8 +172,8 @@ std::vector<Piece> SystemPage(float x1, float y1, float x2, float y2) {
 }
 
 // The brace after key 2 at (40, 360), 100 high, and the column rule after key 4 under the rows.
-void ExpectBraceAndRule(const TypeRun& run, float left, float rowWidth) {
-  const auto braces = run.Segment(2, DrawOp::kPoly);
+void ExpectBraceAndRule(const SolvaneRun& run, float left, float rowWidth) {
+  const auto braces = run.Step(2, DrawOp::kPoly);
   ASSERT_EQ(braces.size(), 1u);
   EXPECT_EQ(braces[0].colour, 0);
   EXPECT_EQ(braces[0].width, 5);
@@ -190,7 +182,7 @@ void ExpectBraceAndRule(const TypeRun& run, float left, float rowWidth) {
   EXPECT_EQ(braces[0].pts[3], (std::pair<float, float>{48, 407.5f}));
   EXPECT_EQ(braces[0].pts[6], (std::pair<float, float>{75, 450}));
   bool rule = false;
-  for (const DrawOp& l : run.Segment(4, DrawOp::kLine))
+  for (const DrawOp& l : run.Step(4, DrawOp::kLine))
     rule |= l.width == 3 && l.colour == 0 && l.x1 == left + 27 && l.y1 == 510 && l.y2 == 510 &&
             l.x2 == left + 27 + rowWidth + 30;
   EXPECT_TRUE(rule);
@@ -200,8 +192,8 @@ TEST(SolvaneChapter3TwoPoints, SystemOverManySeeds) {
   std::set<float> slopes;
   for (long long seed = 1; seed <= 80; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    TypeRun run(Prefix(6), kSystemSteps, seed);
-    EXPECT_FALSE(run.Run());
+    SolvaneRun run(MenuKeys(3, 6), kSystemSteps, seed);
+    EXPECT_FALSE(run.ended);
     const float x1 = run.s.T_a(2), y1 = run.s.F_a(2), x2 = run.s.T_a(3), y2 = run.s.F_a(3);
     EXPECT_TRUE(x1 == 1 || x1 == 2);
     EXPECT_TRUE(x2 >= 4 && x2 <= 6);
@@ -210,7 +202,7 @@ TEST(SolvaneChapter3TwoPoints, SystemOverManySeeds) {
     EXPECT_EQ(a, std::floor(a)) << "the slope of the two points is not whole";
     slopes.insert(a);
     const std::vector<Piece> page = SystemPage(x1, y1, x2, y2);
-    solvane_test::ExpectPieces(run, page, 11);
+    ExpectPieces(run, page, 11);
     const std::string coefficient = x1 == 1 ? "" : Num(x1);
     const float rowWidth = std::max(Width(Pad(Num(y1), 2) + "=" + Pad(coefficient, 2) + "a+b"),
                                     Width(Pad(Num(y2), 2) + "=" + Pad(Num(x2), 2) + "a+b"));
@@ -223,35 +215,34 @@ TEST(SolvaneChapter3TwoPoints, SystemOverManySeeds) {
 TEST(SolvaneChapter3TwoPoints, SystemExamples) {
   {
     SCOPED_TRACE("a 2, b 1, x1 1, x2 4");
-    TypeRun run(Prefix(6), kSystemSteps, 42);
-    run.Run();
+    SolvaneRun run(MenuKeys(3, 6), kSystemSteps, 42);
     ASSERT_EQ((std::vector<float>{run.s.T_a(1), run.s.F_a(1), run.s.T_a(2), run.s.T_a(3)}),
               (std::vector<float>{2, 1, 1, 4}));
     const float left = 80 + Width("9=4a+b …②") + 40;
-    solvane_test::ExpectPieces(run,
-                               {{2, "3=a+b …①", 0, 80, 360},
-                                {2, "9=4a+b …②", 0, 80, 410},
-                                {4, " 3=  a+b", 0, left + 54, 410},
-                                {4, " 9= 4a+b", 0, left + 54, 460},
-                                {4, "+ -  -  -", 3, left, 435},
-                                {5, " -6=-3a", 0, left + 27, 510},
-                                {6, "  a=ﾀ-6/-3ﾀ=2", 3, left, 580},
-                                {7, "a=2 を①に代入して", 3, 760, 200},
-                                {8, "3=1*2+b", 0, 760, 260},
-                                {9, "3=2+b", 0, 760, 320},
-                                {10, "b", 3, 760, 380},
-                                {10, "=3-2", 0, 0, 380, true},
-                                {10, "=1", 3, 0, 380, true},
-                                {11, "答 y=2x+1", 5, 760, 440}},
-                               11, false);
+    ExpectPieces(run,
+                 {{2, "3=a+b …①", 0, 80, 360},
+                  {2, "9=4a+b …②", 0, 80, 410},
+                  {4, " 3=  a+b", 0, left + 54, 410},
+                  {4, " 9= 4a+b", 0, left + 54, 460},
+                  {4, "+ -  -  -", 3, left, 435},
+                  {5, " -6=-3a", 0, left + 27, 510},
+                  {6, "  a=ﾀ-6/-3ﾀ=2", 3, left, 580},
+                  {7, "a=2 を①に代入して", 3, 760, 200},
+                  {8, "3=1*2+b", 0, 760, 260},
+                  {9, "3=2+b", 0, 760, 320},
+                  {10, "b", 3, 760, 380},
+                  {10, "=3-2", 0, 0, 380, true},
+                  {10, "=1", 3, 0, 380, true},
+                  {11, "答 y=2x+1", 5, 760, 440}},
+                 11, false);
   }
   {
     SCOPED_TRACE("y1 = 0: no middle term");
-    TypeRun run(Prefix(6), kSystemSteps, 29);
-    run.Run();
+    SolvaneRun run(MenuKeys(3, 6), kSystemSteps, 29);
     ASSERT_EQ(run.s.F_a(2), 0);
-    solvane_test::ExpectPieces(
-        run, {{8, "0=1*2+b", 0, 760, 260}, {9, "0=2+b", 0, 760, 320}, {10, "b", 3, 760, 380}, {10, "=-2", 3, 0, 380, true}},
+    ExpectPieces(
+        run,
+        {{8, "0=1*2+b", 0, 760, 260}, {9, "0=2+b", 0, 760, 320}, {10, "b", 3, 760, 380}, {10, "=-2", 3, 0, 380, true}},
         11, false);
   }
 }

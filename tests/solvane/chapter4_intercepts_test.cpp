@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/solvane/chapter4_6_page.h"
+#include "tests/solvane/page_check.h"
 
 namespace {
 
-using namespace solvane_pages;
+using namespace solvane_test;
 
 struct InterceptCase {
   long long seed;
@@ -26,7 +26,7 @@ TEST(GraphFromIntercepts, PageAndStepsInPlaceAndColour) {
   };
   for (const InterceptCase& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    SolvaneRun run("4 ENTER 4 ENTER" + Keys(11), c.seed);
+    SolvaneRun run(MenuKeys(4, 4), Keys(11), c.seed);
     Typesetter t;
     const auto page = run.Step(0);
     EXPECT_TRUE(HasErase(page, 0, 0, 1320, 1300));
@@ -51,11 +51,10 @@ TEST(GraphFromIntercepts, PageAndStepsInPlaceAndColour) {
 }
 
 TEST(GraphFromIntercepts, InterceptsAreWholeAndOnThePlane) {
-  SolvaneRun run("", 1);
+  SolvaneRun run("", "", 1);
   auto& s = run.s;
   for (long long seed = 1; seed <= 2000; ++seed) {
-    run.rig.rt.ForceSeed(seed);
-    run.rig.rt.Randomize(0);
+    run.Reseed(seed);
     s.MakeInterceptNumbers();
     SCOPED_TRACE("seed " + std::to_string(seed));
     const float a = s.T_a(s.kIcA), b = s.T_a(s.kIcB), c = s.T_a(s.kIcC);
@@ -85,7 +84,7 @@ TEST(LevelLines, PageAndStepsInPlaceAndColour) {
   };
   for (const LevelCase& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    SolvaneRun run("4 ENTER 5 ENTER" + Keys(9), c.seed);
+    SolvaneRun run(MenuKeys(4, 5), Keys(9), c.seed);
     Typesetter t;
     const auto page = run.Step(0);
     EXPECT_TRUE(HasErase(page, 0, 0, 1320, 1300));
@@ -123,13 +122,12 @@ TEST(LevelLines, PageAndStepsInPlaceAndColour) {
 }
 
 TEST(LevelLines, ZeroIsDrawnAsOftenAsTheCoinsSayAndNeverWithASign) {
-  SolvaneRun run("", 1);
+  SolvaneRun run("", "", 1);
   auto& s = run.s;
   int zeros = 0, fives = 0;
   const int n = 3600;
   for (long long seed = 1; seed <= n; ++seed) {
-    run.rig.rt.ForceSeed(seed);
-    run.rig.rt.Randomize(0);
+    run.Reseed(seed);
     s.MakeLevelLineNumbers();
     zeros += s.T_a(s.kLvH) == 0;
     fives += s.T_a(s.kLvH) == -5;

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "tests/solvane/chapter4_6_page.h"
+#include "tests/solvane/page_check.h"
 
 namespace {
 
-using namespace solvane_pages;
+using namespace solvane_test;
 
 int Count(const std::vector<DrawOp>& ops, const std::string& text) {
   int n = 0;
@@ -21,23 +21,11 @@ int Count(const std::vector<DrawOp>& ops, const std::string& text) {
   return n;
 }
 
-// Main-menu panels and chapter item lines drawn in a run.
-int Panels(const SolvaneRun& run) {
-  int n = 0;
-  for (auto& b : run.rig.Ops(DrawOp::kBox)) n += b.x1 == 22 && b.y1 == 10 && b.fill == 10;
-  return n;
-}
-int ItemLines(const SolvaneRun& run) {
-  int n = 0;
-  for (auto& t : run.rig.VisibleTexts()) n += t.x1 == 16 && t.y1 == 666;
-  return n;
-}
-
 TEST(Chapter4, ItemLineShowsAgainOutsideItsRangeAndItsLastItemLeaves) {
-  SolvaneRun run("4 ENTER 0 ENTER 7 ENTER 6 ENTER", 1);
+  SolvaneRun run("4 ENTER", "0 ENTER 7 ENTER 6 ENTER", 1);
   EXPECT_FALSE(run.ended);
-  EXPECT_EQ(ItemLines(run), 3);
-  EXPECT_EQ(Panels(run), 2) << "6 returns to the main menu";
+  EXPECT_EQ(ItemLines(run.rig).size(), 3u);
+  EXPECT_EQ(MenuPanels(run.rig), 2) << "6 returns to the main menu";
   std::string line;
   for (auto& t : run.rig.VisibleTexts())
     if (t.y1 == 666 && t.x1 < 1000 && t.colour == 0 && t.text != "　") line += t.text;
@@ -52,8 +40,7 @@ struct System {
 };
 
 System Draw(SolvaneRun& run, long long seed) {
-  run.rig.rt.ForceSeed(seed);
-  run.rig.rt.Randomize(0);
+  run.Reseed(seed);
   run.s.MakeIntegerSystem();
   System sys{run.s.X, run.s.Y, {}, {}};
   for (int i = 1; i <= 6; ++i) sys.u[i] = run.s.U_a(i);
@@ -62,7 +49,7 @@ System Draw(SolvaneRun& run, long long seed) {
 }
 
 TEST(MakeIntegerSystem, InvariantsOverManySeeds) {
-  SolvaneRun run("", 1);  // stops at the main menu with the arrays dimensioned
+  SolvaneRun run("", "", 1);  // stops at the main menu with the arrays dimensioned
   const std::set<float> allowed = {2, 3, 5, 6, 7};
   for (long long seed = 1; seed <= 4000; ++seed) {
     const System s = Draw(run, seed);
@@ -109,7 +96,7 @@ TEST(MakeIntegerSystem, SevenColumnPairsEquallyOften) {
       {{2, 3}, {5, 7}}, {{2, 3}, {5, 6}}, {{2, 3}, {6, 7}}, {{3, 5}, {2, 7}},
       {{3, 5}, {6, 7}}, {{2, 5}, {3, 7}}, {{2, 5}, {6, 7}},
   };
-  SolvaneRun run("", 1);
+  SolvaneRun run("", "", 1);
   std::map<std::set<Column>, int> seen;
   std::map<float, int> solutions;
   const int n = 7000;
@@ -146,7 +133,7 @@ TEST(PointOnGraph, PageAndStepsInPlaceAndColour) {
   };
   for (const PointCase& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    SolvaneRun run("4 ENTER 1 ENTER" + Keys(6), c.seed);
+    SolvaneRun run(MenuKeys(4, 1), Keys(6), c.seed);
     Typesetter t;
     const auto page = run.Step(0);
     EXPECT_TRUE(HasErase(page, 0, 0, 1760, 1300));
@@ -169,7 +156,7 @@ TEST(PointOnGraph, PageAndStepsInPlaceAndColour) {
 }
 
 TEST(PointOnGraph, NextQuestionErasesBelowTheHeadingOnly) {
-  SolvaneRun run("4 ENTER 1 ENTER" + Keys(6) + " 2 ENTER" + Keys(6) + " 1 ENTER", 5);
+  SolvaneRun run(MenuKeys(4, 1), Keys(6) + " 2 ENTER" + Keys(6) + " 1 ENTER", 5);
   EXPECT_FALSE(run.ended);
   const auto ops = run.Question();
   int whole = 0, below = 0;
@@ -181,16 +168,15 @@ TEST(PointOnGraph, NextQuestionErasesBelowTheHeadingOnly) {
   EXPECT_EQ(whole, 1);
   EXPECT_EQ(below, 2);
   EXPECT_EQ(Count(ops, "Q"), 2);
-  EXPECT_EQ(ItemLines(run), 2) << "1 leads back to the item line";
+  EXPECT_EQ(ItemLines(run.rig).size(), 2u) << "1 leads back to the item line";
 }
 
 TEST(PointOnGraph, PointsOnAndOffTheGraphOverManySeeds) {
-  SolvaneRun run("", 1);
+  SolvaneRun run("", "", 1);
   int on = 0;
   const int n = 2700;
   for (long long seed = 1; seed <= n; ++seed) {
-    run.rig.rt.ForceSeed(seed);
-    run.rig.rt.Randomize(0);
+    run.Reseed(seed);
     auto& s = run.s;
     s.MakePointQuestion();
     SCOPED_TRACE("seed " + std::to_string(seed));

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/solvane/chapter4_6_page.h"
+#include "tests/solvane/page_check.h"
 
 namespace {
 
-using namespace solvane_pages;
+using namespace solvane_test;
 
 // The graph of the question, labelled with its equation 297 left of its last traced point.
 void ExpectGraph(const std::vector<DrawOp>& ops, float m, float k, int colour, const std::string& label) {
@@ -49,7 +49,7 @@ std::vector<SlopeCase> Cases() {
 TEST(SlopeForm, PagesAndStepsInPlaceAndColour) {
   for (const SlopeCase& c : Cases()) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " seed " + std::to_string(c.seed));
-    SolvaneRun run("4 ENTER " + std::to_string(c.type) + " ENTER" + Keys(c.type == 2 ? 5 : 7), c.seed);
+    SolvaneRun run(MenuKeys(4, c.type), Keys(c.type == 2 ? 5 : 7), c.seed);
     Typesetter t;
     const auto page = run.Step(0);
     EXPECT_TRUE(HasErase(page, 0, 0, 1320, 1300));
@@ -82,7 +82,7 @@ TEST(SlopeForm, GraphTypeMarksTheInterceptAndASlopeTriangleBeforeTheGraph) {
   for (const SlopeCase& c : Cases()) {
     if (c.type != 3) continue;
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    SolvaneRun run("4 ENTER 3 ENTER" + Keys(7), c.seed);
+    SolvaneRun run(MenuKeys(4, 3), Keys(7), c.seed);
     auto& s = run.s;
     const float run_ = s.T_a(s.kSfRun), rise = s.T_a(s.kSfRise);
     EXPECT_EQ(rise / run_, c.m) << "run and rise in lowest terms";
@@ -105,11 +105,10 @@ TEST(SlopeForm, GraphTypeMarksTheInterceptAndASlopeTriangleBeforeTheGraph) {
 }
 
 TEST(SlopeForm, GraphTypeKeepsTheSecondPointOnThePlane) {
-  SolvaneRun run("", 1);
+  SolvaneRun run("", "", 1);
   auto& s = run.s;
   for (long long seed = 1; seed <= 3000; ++seed) {
-    run.rig.rt.ForceSeed(seed);
-    run.rig.rt.Randomize(0);
+    run.Reseed(seed);
     s.MakeSlopeFormNumbers(true);
     const float a = s.T_a(s.kSfA), b = s.T_a(s.kSfB), k = s.T_a(s.kSfK);
     SCOPED_TRACE("seed " + std::to_string(seed));

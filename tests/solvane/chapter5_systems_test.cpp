@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/solvane/chapter4_6_page.h"
+#include "tests/solvane/page_check.h"
 
 namespace {
 
-using namespace solvane_pages;
+using namespace solvane_test;
 
 constexpr Plane kSystemPlane = {930, 300, 25, 50, 550};  // top-left (680, 50)
 
@@ -27,12 +27,9 @@ std::vector<DrawOp> Slice(const std::vector<DrawOp>& ops, size_t from, size_t to
 }
 
 TEST(SystemGraphChapter, ItemLineShowsAgainOutsideItsRangeAndItsLastItemLeaves) {
-  SolvaneRun run("5 ENTER 4 ENTER 3 ENTER", 1);
-  int lines = 0, panels = 0;
-  for (auto& t : run.rig.VisibleTexts()) lines += t.x1 == 16 && t.y1 == 666;
-  for (auto& b : run.rig.Ops(DrawOp::kBox)) panels += b.x1 == 22 && b.y1 == 10 && b.fill == 10;
-  EXPECT_EQ(lines, 2);
-  EXPECT_EQ(panels, 2);
+  SolvaneRun run("5 ENTER", "4 ENTER 3 ENTER", 1);
+  EXPECT_EQ(ItemLines(run.rig).size(), 2u);
+  EXPECT_EQ(MenuPanels(run.rig), 2);
   EXPECT_NE(run.rig.VisibleText().find("①グラフ→連立解　②グラフの交点　③終了"), std::string::npos);
 }
 
@@ -54,7 +51,7 @@ TEST(SystemFromGraph, PageAndStepsInPlaceAndColour) {
   };
   for (const SystemCase& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    SolvaneRun run("5 ENTER 1 ENTER" + Keys(3), c.seed);
+    SolvaneRun run(MenuKeys(5, 1), Keys(3), c.seed);
     Typesetter t;
     const auto page = run.Step(0);
     EXPECT_TRUE(HasErase(page, 0, 0, 1760, 1300));
@@ -101,12 +98,11 @@ TEST(SystemFromGraph, PageAndStepsInPlaceAndColour) {
 // Three points on one line would give the same line twice: such draws are made again, so every
 // question has exactly one solution.
 TEST(SystemFromGraph, EveryQuestionHasExactlyOneSolution) {
-  SolvaneRun run("", 1);
+  SolvaneRun run("", "", 1);
   auto& s = run.s;
   int vertical = 0;
   for (long long seed = 1; seed <= 6000; ++seed) {
-    run.rig.rt.ForceSeed(seed);
-    run.rig.rt.Randomize(0);
+    run.Reseed(seed);
     s.MakeSystemFromPoints();
     SCOPED_TRACE("seed " + std::to_string(seed));
     const float x0 = s.T_a(s.kSyX0), y0 = s.T_a(s.kSyY0);
@@ -157,7 +153,7 @@ TEST(CrossingOfLines, PageAndStepsInPlaceAndColour) {
   };
   for (const CrossingCase& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    SolvaneRun run("5 ENTER 2 ENTER" + Keys(10), c.seed);
+    SolvaneRun run(MenuKeys(5, 2), Keys(10), c.seed);
     Typesetter t;
     const auto page = run.Step(0);
     EXPECT_TRUE(HasErase(page, 0, 0, 1320, 1300));
@@ -177,7 +173,7 @@ TEST(CrossingOfLines, PageAndStepsInPlaceAndColour) {
     EXPECT_TRUE(Shows(run.Step(1), t.At("①-②", 40, 180, 7)));
 
     const auto step2 = run.Step(2);
-    const Piece row1 = t.At(c.row1, 94, 230, 0), row2 = t.At(c.row2, 94, 280, 0);
+    const Formula row1 = t.At(c.row1, 94, 230, 0), row2 = t.At(c.row2, 94, 280, 0);
     EXPECT_TRUE(Shows(step2, row1));
     EXPECT_TRUE(Shows(step2, t.At("-)", 40, 286, 0)));
     EXPECT_TRUE(Shows(step2, row2));
@@ -206,11 +202,10 @@ TEST(CrossingOfLines, PageAndStepsInPlaceAndColour) {
 }
 
 TEST(CrossingOfLines, SlopesDifferAndInterceptsStayOnThePlane) {
-  SolvaneRun run("", 1);
+  SolvaneRun run("", "", 1);
   auto& s = run.s;
   for (long long seed = 1; seed <= 4000; ++seed) {
-    run.rig.rt.ForceSeed(seed);
-    run.rig.rt.Randomize(0);
+    run.Reseed(seed);
     s.MakeCrossingNumbers();
     SCOPED_TRACE("seed " + std::to_string(seed));
     const float x0 = s.T_a(s.kCrX0), y0 = s.T_a(s.kCrY0), m1 = s.T_a(s.kCrM1), m2 = s.T_a(s.kCrM2);

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/solvane/chapter4_6_page.h"
+#include "tests/solvane/page_check.h"
 
 namespace {
 
-using namespace solvane_pages;
+using namespace solvane_test;
 
 // The plane of 17 by 16 cells of 30 from (684, 50): origin (684, 530).
 float Px(float x) { return 684 + 30 * x; }
@@ -47,7 +47,7 @@ TEST(AreaGraph, PiecesGraphAndAnswerInPlaceAndColour) {
   };
   for (const GraphCase& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    SolvaneRun run("6 ENTER 6 ENTER" + Keys(9), c.seed);
+    SolvaneRun run(MenuKeys(6, 6), Keys(9), c.seed);
     Typesetter t;
     const auto page = run.Step(0);
     EXPECT_TRUE(HasErase(page, 0, 0, 1320, 1300));
@@ -98,12 +98,11 @@ TEST(AreaGraph, PiecesGraphAndAnswerInPlaceAndColour) {
 }
 
 TEST(AreaGraph, TheStatedAreaStaysBelowThePlateau) {
-  SolvaneRun run("", 1);
+  SolvaneRun run("", "", 1);
   auto& s = run.s;
   std::map<float, std::map<float, int>> distances;  // by AB
   for (long long seed = 1; seed <= 4000; ++seed) {
-    run.rig.rt.ForceSeed(seed);
-    run.rig.rt.Randomize(0);
+    run.Reseed(seed);
     s.AreaGraphNumbers();
     SCOPED_TRACE("seed " + std::to_string(seed));
     const float ad = s.T_a(1), ab = s.F_a(1);

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/solvane/chapter4_6_page.h"
+#include "tests/solvane/page_check.h"
 
 namespace {
 
-using namespace solvane_pages;
+using namespace solvane_test;
 
 // A piece of a step: at (x, y), or continuing where the previous piece ended.
 struct Row {
@@ -86,7 +86,7 @@ TEST(AreaOnSide, FigureAndStepsInPlaceAndColour) {
   for (const AreaCase& c : Cases()) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " seed " + std::to_string(c.seed));
     const int keys = c.type == 5 ? 7 : 4;
-    SolvaneRun run("6 ENTER " + std::to_string(c.type) + " ENTER" + Keys(keys), c.seed);
+    SolvaneRun run(MenuKeys(6, c.type), Keys(keys), c.seed);
     Typesetter t;
     const auto page = run.Step(0);
     EXPECT_TRUE(HasErase(page, 0, 0, 1320, 1300));
@@ -125,7 +125,7 @@ TEST(AreaOnSide, FigureAndStepsInPlaceAndColour) {
     EXPECT_GT(pathDots, 10) << "P's path so far";
 
     for (const Row& r : c.rows) {
-      const Piece p = r.then ? t.Then(r.text, r.colour) : t.At(r.text, r.x, r.y, r.colour);
+      const Formula p = r.then ? t.Then(r.text, r.colour) : t.At(r.text, r.x, r.y, r.colour);
       EXPECT_TRUE(Shows(run.Step(r.step), p)) << "key " << r.step;
     }
     if (c.type == 5 && c.bc == 2) {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/solvane/chapter4_6_page.h"
+#include "tests/solvane/page_check.h"
 
 namespace {
 
-using namespace solvane_pages;
+using namespace solvane_test;
 
 // A(0,6), B(0,0), C(8,0), D(8,6) in cells of 45 from the frame's bottom-left corner (200, 450).
 constexpr float kAx = 200, kAy = 180, kBy = 450, kCx = 560;
@@ -63,9 +63,9 @@ void ExpectStill(const std::vector<DrawOp>& ops) {
 
 TEST(RectangleDemo, PAndItsLetterOverAFullCycleOfKeys) {
   // Every key but 1 moves P, Enter and letters included; 21 keys bring it back to A.
-  std::string keys = "6 ENTER 2 ENTER x";
-  for (int k = 1; k <= 21; ++k) keys += k % 3 == 0 ? " ENTER" : k % 3 == 1 ? " x" : " 7";
-  SolvaneRun run(keys + " 1", 1);
+  std::string steps = "x";
+  for (int k = 1; k <= 21; ++k) steps += k % 3 == 0 ? " ENTER" : k % 3 == 1 ? " x" : " 7";
+  SolvaneRun run(MenuKeys(6, 2), steps + " 1", 1);
   EXPECT_FALSE(run.ended);
   Typesetter t;
   const auto page = run.Step(0);
@@ -94,7 +94,7 @@ TEST(RectangleDemo, PAndItsLetterOverAFullCycleOfKeys) {
 }
 
 TEST(RectangleDemo, TheKey1EndsAtOnceAndTheItemLineFollows) {
-  SolvaneRun run("6 ENTER 2 ENTER x x x 1", 1);
+  SolvaneRun run(MenuKeys(6, 2), "x x x 1", 1);
   const auto last = run.Step(4);
   ExpectStill(last);
   int itemLines = 0;

@@ -5,19 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/solvane/chapter4_6_page.h"
+#include "tests/solvane/page_check.h"
 
 namespace {
 
-using namespace solvane_pages;
+using namespace solvane_test;
 
 TEST(ApplicationChapter, ItemLineShowsAgainOutsideItsRangeAndItsLastItemLeaves) {
-  SolvaneRun run("6 ENTER 0 ENTER 8 ENTER ENTER 7 ENTER", 1);
-  int lines = 0, panels = 0;
-  for (auto& t : run.rig.VisibleTexts()) lines += t.x1 == 16 && t.y1 == 666;
-  for (auto& b : run.rig.Ops(DrawOp::kBox)) panels += b.x1 == 22 && b.y1 == 10 && b.fill == 10;
-  EXPECT_EQ(lines, 4);
-  EXPECT_EQ(panels, 2);
+  SolvaneRun run("6 ENTER", "0 ENTER 8 ENTER ENTER 7 ENTER", 1);
+  EXPECT_EQ(ItemLines(run.rig).size(), 4u);
+  EXPECT_EQ(MenuPanels(run.rig), 2);
   // The glyph map writes A as a capital alpha.
   EXPECT_NE(run.rig.VisibleText().find("①グラフの利用　②図形デモ　③ΑＢ上　④ＢＣ上　⑤ＣＤ上　⑥グラフ　⑦終了"),
             std::string::npos);
@@ -33,7 +30,7 @@ bool HasWalkPoint(const std::vector<DrawOp>& ops, float t, float d, float gy0, c
 
 TEST(WalkGraph, FirstPageQuestionsAndAnswersInPlaceAndColour) {
   // Shop at 20 minutes and 3 km, 20 minutes there, park at 110 minutes and 7 km.
-  SolvaneRun run("6 ENTER 1 ENTER" + Keys(6), 5);
+  SolvaneRun run(MenuKeys(6, 1), Keys(6), 5);
   Typesetter t;
   const auto page = run.Step(0);
   EXPECT_TRUE(HasErase(page, 0, 0, 1600, 1800));
@@ -78,7 +75,7 @@ TEST(WalkGraph, FirstPageQuestionsAndAnswersInPlaceAndColour) {
 }
 
 TEST(WalkGraph, ASpeedThatCancelsShowsTheGivenFractionFirst) {
-  SolvaneRun run("6 ENTER 1 ENTER" + Keys(6), 3);  // shop at 30 minutes and 3 km
+  SolvaneRun run(MenuKeys(6, 1), Keys(6), 3);  // shop at 30 minutes and 3 km
   Typesetter t;
   EXPECT_TRUE(Shows(run.Step(6), t.At("ﾀ3/30ﾀ=ﾀ1/10ﾀ", 74, 500, 0)));
   EXPECT_TRUE(Shows(run.Step(6), t.Then(" 分速 ﾀ1/10ﾀkm", 3)));
@@ -111,7 +108,7 @@ TEST(WalkGraph, SecondPageLineBCAndDistanceAfter70Minutes) {
   };
   for (const WalkCase& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    SolvaneRun run("6 ENTER 1 ENTER" + Keys(6 + 1 + 16), c.seed);
+    SolvaneRun run(MenuKeys(6, 1), Keys(6 + 1 + 16), c.seed);
     auto step = [&](int k) { return run.Step(7 + k); };
     Typesetter t;
     const auto page = step(0);
@@ -159,12 +156,11 @@ TEST(WalkGraph, SecondPageLineBCAndDistanceAfter70Minutes) {
 }
 
 TEST(WalkGraph, TheLastLegNeverPassesThroughTheOrigin) {
-  SolvaneRun run("", 1);
+  SolvaneRun run("", "", 1);
   auto& s = run.s;
   int combinations = 0;
   for (long long seed = 1; seed <= 2000; ++seed) {
-    run.rig.rt.ForceSeed(seed);
-    run.rig.rt.Randomize(0);
+    run.Reseed(seed);
     s.WalkGraphNumbers();
     SCOPED_TRACE("seed " + std::to_string(seed));
     EXPECT_NE(s.F_a(8), 0);
