@@ -1,6 +1,8 @@
 #include "tools/soak/soak.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -21,6 +23,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kProblemsKept = 12;
+constexpr double kBucketGrowth = 1.02;  // key-time buckets: 1 us * 1.02^i
+constexpr size_t kBuckets = 1100;       // up to about 3 minutes
 constexpr size_t kKeyLogCap = 500'000;  // keys of one start kept for a replay of a problem
 
 uint64_t Mix(uint64_t z) {
@@ -103,6 +107,8 @@ std::string Soaker::Poll() {
       TypeStats& t = types[Current()];
       if (us > t.slowestKeyUs) t.slowestKeyUs = us;
     }
+    const double bucket = us > 1 ? std::log(us) / std::log(kBucketGrowth) : 0;
+    ++result_.keyBuckets[std::min(kBuckets - 1, static_cast<size_t>(bucket))];
     if (us > result_.slowestKeyUs) {
       result_.slowestKeyUs = us;
       result_.slowestKeyAt = lastToken_ + " at " + Here();
@@ -152,6 +158,7 @@ void Soaker::Watch() {
 SoakResult Soaker::Run() {
   result_.program = shape().name;
   result_.options = options_;
+  result_.keyBuckets.assign(kBuckets, 0);
   std::unique_ptr<plat::Canvas> canvas;
   if (options_.raster) canvas = std::make_unique<plat::Canvas>(4.0 / 3.0);
   PageCheck check;
@@ -245,6 +252,18 @@ int64_t StartSeed(uint64_t seed, uint64_t start) {
   return static_cast<int64_t>(Mix(seed * 0x9E3779B97F4A7C15ULL + start) >> 20);
 }
 
+double SoakResult::KeyPercentileUs(double fraction) const {
+  uint64_t total = 0;
+  for (uint64_t n : keyBuckets) total += n;
+  uint64_t seen = 0;
+  for (size_t i = 0; i < keyBuckets.size(); ++i) {
+    seen += keyBuckets[i];
+    if (total > 0 && static_cast<double>(seen) >= fraction * static_cast<double>(total))
+      return std::pow(kBucketGrowth, static_cast<double>(i + 1));  // the bucket's upper end
+  }
+  return 0;
+}
+
 int SoakResult::ExitCode() const {
   if (faults || exceptions || drawLimits || callLimits) return 1;
   if (trapEntries) return 3;
@@ -265,6 +284,9 @@ std::string SoakResult::Report() const {
     << "; keys past the call limit: " << callLimits << "\n";
   r << "drawing calls checked: " << calls << "; not finite: " << notFinite << "; off the page: " << offPage
     << "; \"-0\": " << minusZero << "\n";
+  r << "key times (from reading a key to asking for the next): median " << Fixed(KeyPercentileUs(0.5) / 1000, 3)
+    << " ms, 99th percentile " << Fixed(KeyPercentileUs(0.99) / 1000, 3) << " ms, 99.99th "
+    << Fixed(KeyPercentileUs(0.9999) / 1000, 3) << " ms\n";
   r << "slowest key: " << Fixed(slowestKeyUs / 1000, 3) << " ms (" << slowestKeyAt << ")\n";
   for (const std::string& m : mismatches) r << "table mismatch: " << m << "\n";
   for (int c : chaptersWithoutLine) r << "chapter " << c << ": not offered (no item line)\n";

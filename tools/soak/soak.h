@@ -30,6 +30,9 @@ struct SoakResult {
   double seconds = 0;
   double slowestKeyUs = 0;
   std::string slowestKeyAt;
+  // Key times in buckets of 2 % from 1 us (a fixed table, whatever the number of keys).
+  std::vector<uint64_t> keyBuckets;
+  double KeyPercentileUs(double fraction) const;
   std::vector<std::string> problems;  // the first few, each with its place
   std::map<TypeId, TypeStats> types;
   std::set<std::string> mismatches;
