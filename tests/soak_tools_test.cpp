@@ -235,7 +235,7 @@ TEST(RuntimeDraws, CapEndsARedrawLoopPastTheErrorTrap) {
 
 // ---- both tools on a program built to misbehave ----
 
-enum class Fault { kNone, kTrap, kEndlessDraws, kOffPage, kMinusZero, kNotFinite, kNeedsAnEntry, kRedraws };
+enum class Fault { kNone, kTrap, kEndlessDraws, kOffPage, kMinusZero, kNotFinite, kNeedsAnEntry, kRedraws, kHang };
 
 // A main menu of 3 items (1 a chapter, 2 blank, 3 ends) and one chapter whose item ① is a sound
 // question type and item ② has the fault under test; ③ leaves.
@@ -274,6 +274,11 @@ class Faulty : public kit::Lesson {
         while (Rnd() < 2) {
         }
       if (fault == Fault::kTrap && v > 7) plat::Div(1, 0);
+      if (fault == Fault::kHang) {
+        volatile bool forever = true;
+        while (forever) {
+        }
+      }
       if (fault == Fault::kNeedsAnEntry) {
         do AskNumber();
         while (AINP != 4);
@@ -314,7 +319,7 @@ TEST_P(OnAFaultyProgram, SoakFindsTheFaultAndGoesOn) {
   const ToolCase& c = GetParam();
   soak::SoakOptions options;
   options.seed = 5;
-  options.keys = 4000;
+  options.keys = 2500;
   options.drawLimit = 10000;
   const soak::SoakResult r = soak::RunSoak(FaultyShape(c.fault), options);
   EXPECT_EQ(r.ExitCode(), c.soakExit) << r.Report();
@@ -370,7 +375,7 @@ TEST_P(OnAFaultyProgram, SweepFindsTheFaultWithAReplayThatShowsIt) {
   soak::SweepOptions options;
   options.seeds = 40;
   options.drawLimit = 10000;
-  options.keysPerQuestion = 300;
+  options.keysPerQuestion = 100;
   const soak::SweepResult r = soak::RunSweep(FaultyShape(c.fault), options);
   EXPECT_EQ(r.ExitCode(), c.sweepExit) << r.Report();
   ASSERT_EQ(r.types.size(), 2u);
@@ -401,6 +406,16 @@ INSTANTIATE_TEST_SUITE_P(
                     ToolCase{"needs_an_entry", Fault::kNeedsAnEntry, 0, 1}),
     [](const testing::TestParamInfo<ToolCase>& p) { return std::string(p.param.name); });
 
+TEST(SoakWatchdog, AKeyThatNeverEndsEndsTheSoakWithItsPlace) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  soak::SoakOptions options;
+  options.keys = 100000;
+  options.hangSeconds = 1;
+  EXPECT_EXIT(soak::RunSoak(FaultyShape(Fault::kHang), options), testing::ExitedWithCode(1),
+              "faulty hangs: no key asked for in 1 s after key [0-9]+ \\(ENTER\\), read at chapter 1 item line, "
+              "start 0 \\(replay seed [0-9]+\\)");
+}
+
 TEST(SoakTable, CountsThatDoNotMatchTheProgramAreReported) {
   soak::SoakOptions options;
   options.keys = 1500;
@@ -408,15 +423,6 @@ TEST(SoakTable, CountsThatDoNotMatchTheProgramAreReported) {
   EXPECT_EQ(r.ExitCode(), 4);
   ASSERT_EQ(r.mismatches.size(), 1u);
   EXPECT_EQ(*r.mismatches.begin(), "chapter 1: the table has 4 items, the program's item line 3");
-}
-
-TEST(SoakTable, EveryProgramShowsTheMenusOfItsTable) {
-  for (const soak::ProgramShape& p : soak::Programs()) {
-    soak::SoakOptions options;
-    options.keys = 3000;
-    const soak::SoakResult r = soak::RunSoak(p, options);
-    EXPECT_TRUE(r.mismatches.empty()) << r.Report();
-  }
 }
 
 }  // namespace

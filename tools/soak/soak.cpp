@@ -125,7 +125,9 @@ std::string Soaker::Poll() {
     std::lock_guard lock(mutex_);
     if (runKeys_.size() < kKeyLogCap) runKeys_.push_back(lastToken_);
     else runKeysFull_ = true;
-    if (options_.hangSeconds > 0) place_ = Here();
+    if (options_.hangSeconds > 0)
+      place_ = "key " + std::to_string(keyCount_) + " (" + lastToken_ + "), read at " + Place() + ", start " +
+               std::to_string(result_.starts) + " (replay seed " + std::to_string(runSeed_) + ")";
   }
   timing_ = true;
   keyTime_ = Clock::now();
