@@ -121,13 +121,16 @@ std::string Soaker::Poll() {
   ++keyCount_;
   KeyRead();
   lastToken_ = TokenOf(k);
-  if (options_.hangSeconds > 0 || !options_.keysFile.empty()) {
+  if (!options_.keysFile.empty()) {
     std::lock_guard lock(mutex_);
     if (runKeys_.size() < kKeyLogCap) runKeys_.push_back(lastToken_);
     else runKeysFull_ = true;
-    if (options_.hangSeconds > 0)
-      place_ = "key " + std::to_string(keyCount_) + " (" + lastToken_ + "), read at " + Place() + ", start " +
-               std::to_string(result_.starts) + " (replay seed " + std::to_string(runSeed_) + ")";
+  }
+  if (options_.hangSeconds > 0) {
+    std::string place = "key " + std::to_string(keyCount_) + " (" + lastToken_ + "), read at " + Place() +
+                        ", start " + std::to_string(result_.starts) + " (replay seed " + std::to_string(runSeed_) + ")";
+    std::lock_guard lock(mutex_);
+    place_.swap(place);
   }
   timing_ = true;
   keyTime_ = Clock::now();
