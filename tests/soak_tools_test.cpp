@@ -235,7 +235,9 @@ TEST(RuntimeDraws, CapEndsARedrawLoopPastTheErrorTrap) {
 
 // ---- both tools on a program built to misbehave ----
 
-enum class Fault { kNone, kTrap, kEndlessDraws, kOffPage, kMinusZero, kNotFinite, kNeedsAnEntry, kRedraws, kHang };
+enum class Fault {
+  kNone, kTrap, kEndlessDraws, kOffPage, kMinusZero, kNotFinite, kNeedsAnEntry, kRedraws, kHang, kOwnItemLine
+};
 
 // A main menu of 3 items (1 a chapter, 2 blank, 3 ends) and one chapter whose item ① is a sound
 // question type and item ② has the fault under test; ③ leaves.
@@ -257,7 +259,14 @@ class Faulty : public kit::Lesson {
  private:
   void Chapter() {
     for (;;) {
-      const int item = AskItem("①普通　②特別　③終了", 3);
+      int item = 0;
+      if (fault_ == Fault::kOwnItemLine) {  // its own reading, not the toolkit's
+        AA_s = "①普通　②特別　③終了";
+        AskChoice();
+        item = ItemNumber(AINP, 3);
+      } else {
+        item = AskItem("①普通　②特別　③終了", 3);
+      }
       if (item == 3) return;
       if (item == 1) Questions(Fault::kNone);
       if (item == 2) Questions(fault_);
@@ -423,6 +432,15 @@ TEST(SoakTable, CountsThatDoNotMatchTheProgramAreReported) {
   EXPECT_EQ(r.ExitCode(), 4);
   ASSERT_EQ(r.mismatches.size(), 1u);
   EXPECT_EQ(*r.mismatches.begin(), "chapter 1: the table has 4 items, the program's item line 3");
+}
+
+TEST(SoakTable, AChapterWithAnItemLineOfItsOwnIsReported) {
+  soak::SoakOptions options;
+  options.keys = 1500;
+  const soak::SoakResult r = soak::RunSoak(FaultyShape(Fault::kOwnItemLine), options);
+  EXPECT_EQ(r.ExitCode(), 4);
+  ASSERT_EQ(r.mismatches.size(), 1u);
+  EXPECT_EQ(*r.mismatches.begin(), "chapter 1 reads keys without an item line the observer is told of (AskItem)");
 }
 
 }  // namespace

@@ -99,6 +99,10 @@ void Tracker::Typeset(const std::string& text, float x, float y, int colour) {
 
 void Tracker::KeyRead() {
   if (current_.item != 0) ++types[current_].keys;
+  // A chapter that reads keys before any item line has one the tools cannot see.
+  if (pendingChapter_ != 0 && shape_.ChapterItems(pendingChapter_) > 0)
+    mismatches.insert("chapter " + std::to_string(pendingChapter_) +
+                      " reads keys without an item line the observer is told of (AskItem)");
 }
 
 std::string Tracker::Place() const {
