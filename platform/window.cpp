@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/palette.h"
+#include "platform/x11_errors.h"
 
 namespace plat {
 
@@ -20,6 +21,7 @@ Window::Window(const std::string& caption) {
   // starts at once where GL would be emulated.
   SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  TolerateStaleWindowMessages();  // before SDL, which passes the errors it gets on to it
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
   SDL_Rect usable{0, 0, 1440, 720};
   SDL_GetDisplayUsableBounds(0, &usable);
