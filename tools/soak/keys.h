@@ -21,11 +21,10 @@ class RandomKeys {
   // Drops the rest of the keys in progress (the program has moved to another prompt).
   void Flush() { pending_.clear(); }
 
-  uint64_t Draw();     // the generator itself (splitmix64)
-  int Below(int n);    // 0 .. n-1
-  bool Chance(double p);
-
  private:
+  uint64_t Draw();  // the generator itself (splitmix64)
+  int Below(int n);  // 0 .. n-1
+  bool Chance(double p);
   void Number(int v);
   void Stray(int n);
   std::string AnyKey();

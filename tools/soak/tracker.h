@@ -26,7 +26,7 @@ struct TypeStats {
   uint64_t fewestDraws = std::numeric_limits<uint64_t>::max(), mostDraws = 0;  // per question
   std::string mostDrawsAt;   // where the question with the most draws was
   double slowestKeyUs = 0;
-  // Offered: chosen at least once and read a key then.
+  // Not offered (not built yet): chosen, but every time it returned at once.
   bool NotOffered() const { return entries > 0 && emptyEntries == entries; }
 };
 
