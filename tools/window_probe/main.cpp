@@ -19,6 +19,7 @@
 // (default 1024). Exit 77 when Xvfb or xdotool is missing.
 #include <dirent.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +56,7 @@ bool OnPath(const char* tool) {
 pid_t Spawn(const std::vector<std::string>& args, const std::string& display, bool quiet = false) {
   pid_t pid = fork();
   if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);  // no server or program outlives the probe
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
     if (quiet) freopen("/dev/null", "w", stderr);
     std::vector<char*> argv;
