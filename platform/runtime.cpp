@@ -88,6 +88,7 @@ void Runtime::Randomize(int64_t seed) {
 }
 
 float Runtime::Rnd() {
+  if (++draws_ > drawLimit_ && drawLimit_ != 0) throw TooManyDraws{draws_};
   // splitmix64; 16 bits of resolution keep INT(RND*n+k) below n+k in single precision.
   const uint64_t z = Mix(rng_ += 0x9E3779B97F4A7C15ULL);
   return static_cast<float>(z >> 48) / 65536.0f;

@@ -25,6 +25,12 @@ class KeySource {
   [[noreturn]] virtual void Idle() = 0;
 };
 
+// Thrown by Rnd when a run has drawn more numbers than its limit allows (a redraw loop that
+// does not end). Not a fault: the error trap does not take it.
+struct TooManyDraws {
+  uint64_t draws;
+};
+
 class Runtime {
  public:
   void AddSink(DrawSink* sink) { sinks_.push_back(sink); }
@@ -58,6 +64,10 @@ class Runtime {
   std::string Time() const;
   void Randomize(int64_t seed);
   float Rnd();  // uniform, 0 <= r <= kLargestRnd < 1
+  // Draws of Rnd since the last reset; past a limit (0: none) Rnd throws TooManyDraws.
+  uint64_t Draws() const { return draws_; }
+  void ResetDraws() { draws_ = 0; }
+  void LimitDraws(uint64_t limit) { drawLimit_ = limit; }
   // Draws have 16 bits, so INT(RND*n+k) stays below n+k in single precision.
   static constexpr float kLargestRnd = 65535.0f / 65536.0f;
 
@@ -73,6 +83,7 @@ class Runtime {
   std::optional<std::string> fixedClock_;
   std::optional<int64_t> forcedSeed_;
   uint64_t rng_ = 0x853c49e6748fea9bULL;
+  uint64_t draws_ = 0, drawLimit_ = 0;
 };
 
 }  // namespace plat

@@ -1,29 +1,18 @@
 #include "platform/window.h"
 
 #include <SDL.h>
-// After SDL: Xlib's macros (None, Bool, Status) would clash with its names.
-#include <X11/Xlib.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
 #include "platform/palette.h"
+#include "platform/x11_errors.h"
 
 namespace plat {
 
 namespace {
 constexpr Uint32 kWaitMs = 20;  // how long a poll waits for an event before answering "no key"
-
-// Xlib's own handler ends the process on any protocol error; one that a request to a window
-// already gone can raise while the window closes must not turn a clean close into a failure.
-int ReportXError(Display* display, XErrorEvent* error) {
-  char text[128] = "";
-  XGetErrorText(display, error->error_code, text, sizeof text);
-  std::fprintf(stderr, "X error ignored: %s (request %d)\n", text, error->request_code);
-  return 0;
-}
 }  // namespace
 
 Window::Window(const std::string& caption) {
@@ -32,9 +21,8 @@ Window::Window(const std::string& caption) {
   // starts at once where GL would be emulated.
   SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  TolerateStaleWindowMessages();  // before SDL, which passes the errors it gets on to it
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0)
-    XSetErrorHandler(ReportXError);
   SDL_Rect usable{0, 0, 1440, 720};
   SDL_GetDisplayUsableBounds(0, &usable);
   window_ = SDL_CreateWindow(caption.c_str(), usable.x, usable.y, usable.w, usable.h,

@@ -49,11 +49,13 @@ void Lesson::AskNextStep() {
   X = 128, Y = 648;
   AA_s = kNextStep;
   DrawPlainText();
+  if (observer) observer->Asked(LessonObserver::Prompt::kNextStep, 0, {});
   TakeAnswer();
   ParseAnswer();
   Erase(KAIX - 48, KAIY - 9, KAIX - 48 + 160, KAIY - 9 + 27);
   Erase(96, 639, 400, 675);
   rt.SetDrawWidth(DR);
+  if (observer) observer->Answered(LessonObserver::Prompt::kNextStep, AINP == 1 ? 1 : 0);
 }
 
 void Lesson::TakeAnswer() {

@@ -12,6 +12,7 @@ const char kSerif[] = "Times New Roman";
 }  // namespace
 
 void Lesson::DrawFormula() {
+  if (observer) observer->Typeset(AA_s, X, Y, static_cast<int>(CCC1));
   DR = rt.GetDrawWidth();
   while (!AA_s.empty()) {
     std::string c = KLeft(AA_s, 1);

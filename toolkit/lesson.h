@@ -28,6 +28,23 @@ using plat::NumArray;
 using plat::TextArray;
 using plat::NumArray2;
 
+// Watches a lesson from outside (the soak, sweep and latency tools); a lesson has none unless
+// one is set, and then calls nothing.
+class LessonObserver {
+ public:
+  enum class Prompt { kMainMenu, kItemLine, kNextStep };
+  virtual ~LessonObserver() = default;
+  // A prompt is about to read a number: the main menu or an item line with n items (line: the
+  // item line's text), or the next-step banner (n = 0).
+  virtual void Asked(Prompt prompt, int n, const std::string& line) {}
+  // What the prompt gave back: the item number (0 for none); for the next step 1 when the
+  // pupil leaves the type, else 0.
+  virtual void Answered(Prompt prompt, int item) {}
+  // A piece of text about to be typeset at (x, y) in a colour: DrawFormula's markup or
+  // DrawPlainText's text.
+  virtual void Typeset(const std::string& text, float x, float y, int colour) {}
+};
+
 class Lesson {
  public:
   explicit Lesson(plat::Runtime& runtime) : rt(runtime) {}
@@ -36,6 +53,7 @@ class Lesson {
   Lesson& operator=(const Lesson&) = delete;
 
   plat::Runtime& rt;
+  LessonObserver* observer = nullptr;
 
   // ---- pen, colours, texts ----
   float X = 0, Y = 0;

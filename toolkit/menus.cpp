@@ -44,18 +44,25 @@ int Lesson::MainMenuPass(std::span<const MenuItem> items) {
   X = KAIX - 240, Y = KAIY;
   AA_s = "番号を入力して下さい。";
   DrawPlainText();
+  const int n = static_cast<int>(items.size());
+  if (observer) observer->Asked(LessonObserver::Prompt::kMainMenu, n, {});
   AskNumber();
   ClearNumberPrompt();
-  return ItemNumber(AINP, static_cast<int>(items.size()));
+  const int item = ItemNumber(AINP, n);
+  if (observer) observer->Answered(LessonObserver::Prompt::kMainMenu, item);
+  return item;
 }
 
 int Lesson::AskItem(const std::string& itemLine, int n) {
+  if (observer) observer->Asked(LessonObserver::Prompt::kItemLine, n, itemLine);
   AA_s = itemLine;
   AskChoice();
   SENTAKU = AINP;
   AINP = 10;
   ClearChoiceBand();
-  return ItemNumber(SENTAKU, n);
+  const int item = ItemNumber(SENTAKU, n);
+  if (observer) observer->Answered(LessonObserver::Prompt::kItemLine, item);
+  return item;
 }
 
 }  // namespace kit

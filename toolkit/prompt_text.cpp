@@ -40,6 +40,7 @@ void Lesson::DrawPlainChars() {
 }
 
 void Lesson::DrawPlainText() {
+  if (observer) observer->Typeset(AA_s, X, Y, static_cast<int>(CCC1));
   while (!AA_s.empty()) {
     A_s = KLeft(AA_s, 1);
     AA_s = KMid(AA_s, 2);
