@@ -1,15 +1,20 @@
 // Time from a key to the finished page, for every question type of every program: the program
 // runs on a thread of its own, rasterising onto a canvas at 4/3 (the page of a 1920 x 1080
 // window), and is handed one key at a time; one iteration is one key, timed inside the
-// program from reading the key to asking for the next. Keys: Enter at every banner, 2 and
-// Enter at the end of a question (a fresh question of the same type).
+// program from reading the key to asking for the next, in wall time and in the program thread's
+// CPU time (which leaves out the moments the system gives the core to something else). Keys:
+// Enter at every banner, 2 and Enter at the end of a question (a fresh question of the same
+// type).
 //
-//   drill_latency                 Google Benchmark's own report (counters median_us, p99_us, worst_us)
+//   drill_latency                 Google Benchmark's own report (counters median_us, p99_us,
+//                                 worst_us, worst_cpu_us)
 //   drill_latency --table         a Markdown table of every type: keys timed, median, 99th
-//                                 percentile, worst
+//                                 percentile, worst, worst in CPU time
 //
 // Types that are not offered yet (their item returns at once) are left out and named.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +37,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using soak::Where;
+
+// CPU time of the calling thread, in seconds.
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // A program on its own thread, fed one key at a time.
 class KeyDriver : public soak::Tracker, public plat::KeySource {
@@ -60,6 +72,7 @@ class KeyDriver : public soak::Tracker, public plat::KeySource {
   }
 
   // The next key of the type; gives back the seconds from the key to the next key request.
+  // CpuOfLastKey: the program thread's CPU seconds over the same span.
   double Key() {
     if (pending_.empty()) {
       switch (where()) {
@@ -83,6 +96,7 @@ class KeyDriver : public soak::Tracker, public plat::KeySource {
   }
 
   bool Ended() const { return ended_; }
+  double CpuOfLastKey() const { return cpuElapsed_; }
   std::string Label() const {
     auto it = types.find(type_);
     return it == types.end() ? "" : it->second.label;
@@ -90,8 +104,10 @@ class KeyDriver : public soak::Tracker, public plat::KeySource {
 
   std::string Poll() override {
     const auto now = Clock::now();
+    const double cpuNow = ThreadCpuSeconds();
     std::unique_lock lock(mutex_);
     elapsed_ = std::chrono::duration<double>(now - keyTime_).count();
+    cpuElapsed_ = cpuNow - keyCpu_;
     asking_ = true;
     changed_.notify_all();
     changed_.wait(lock, [this] { return given_ || stop_; });
@@ -100,6 +116,7 @@ class KeyDriver : public soak::Tracker, public plat::KeySource {
     const std::string k = key_;
     lock.unlock();
     keyTime_ = Clock::now();
+    keyCpu_ = ThreadCpuSeconds();
     return k;
   }
   [[noreturn]] void Idle() override { throw plat::Stop{plat::Stop::kEnd}; }
@@ -143,7 +160,7 @@ class KeyDriver : public soak::Tracker, public plat::KeySource {
   std::condition_variable changed_;
   std::string key_;
   bool given_ = false, asking_ = false, ended_ = false, stop_ = false;
-  double elapsed_ = 0;
+  double elapsed_ = 0, cpuElapsed_ = 0, keyCpu_ = 0;
   Clock::time_point keyTime_ = Clock::now();
 };
 
@@ -154,6 +171,7 @@ void KeyToPage(benchmark::State& state, const soak::ProgramShape* shape, soak::T
     return;
   }
   std::vector<double> times;
+  double worstCpu = 0;
   for (auto _ : state) {
     const double t = driver.Key();
     if (driver.Ended()) {
@@ -162,6 +180,7 @@ void KeyToPage(benchmark::State& state, const soak::ProgramShape* shape, soak::T
     }
     state.SetIterationTime(t);
     times.push_back(t);
+    worstCpu = std::max(worstCpu, driver.CpuOfLastKey());
   }
   state.SetLabel(driver.Label());
   if (times.empty()) return;
@@ -169,6 +188,7 @@ void KeyToPage(benchmark::State& state, const soak::ProgramShape* shape, soak::T
   state.counters["median_us"] = times[times.size() / 2] * 1e6;
   state.counters["p99_us"] = times[times.size() * 99 / 100] * 1e6;
   state.counters["worst_us"] = times.back() * 1e6;
+  state.counters["worst_cpu_us"] = worstCpu * 1e6;
 }
 
 // Prints one Markdown row per type at the end.
@@ -185,10 +205,10 @@ class TableReporter : public benchmark::BenchmarkReporter {
   }
   void Finalize() override {
     std::fprintf(stderr, "\n");
-    std::printf("| program | type | keys timed | median (ms) | 99th percentile (ms) | worst (ms) |\n"
-                "|---|---|---:|---:|---:|---:|\n");
-    double worst = 0;
-    std::string worstAt;
+    std::printf("| program | type | keys timed | median (ms) | 99th percentile (ms) | worst (ms) | worst, CPU time (ms) |\n"
+                "|---|---|---:|---:|---:|---:|---:|\n");
+    double worst = 0, worstCpu = 0;
+    std::string worstAt, worstCpuAt;
     std::vector<std::string> seen;
     for (const std::string& name : order_) {
       if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
@@ -198,16 +218,20 @@ class TableReporter : public benchmark::BenchmarkReporter {
       std::string type = name.substr(name.find('/') + 1);
       type = type.substr(0, type.find('/'));
       if (r.error_occurred) {
-        std::printf("| %s | %s %s | - | - | - | - |\n", program.c_str(), type.c_str(), r.report_label.c_str());
+        std::printf("| %s | %s %s | - | - | - | - | - |\n", program.c_str(), type.c_str(), r.report_label.c_str());
         continue;
       }
       const double median = r.counters.at("median_us").value / 1000, p99 = r.counters.at("p99_us").value / 1000,
-                   most = r.counters.at("worst_us").value / 1000;
-      std::printf("| %s | %s %s | %lld | %.3f | %.3f | %.3f |\n", program.c_str(), type.c_str(),
-                  r.report_label.c_str(), static_cast<long long>(r.iterations), median, p99, most);
-      if (most > worst) worst = most, worstAt = program + " " + type + " " + r.report_label;
+                   most = r.counters.at("worst_us").value / 1000,
+                   mostCpu = r.counters.at("worst_cpu_us").value / 1000;
+      std::printf("| %s | %s %s | %lld | %.3f | %.3f | %.3f | %.3f |\n", program.c_str(), type.c_str(),
+                  r.report_label.c_str(), static_cast<long long>(r.iterations), median, p99, most, mostCpu);
+      const std::string at = program + " " + type + " " + r.report_label;
+      if (most > worst) worst = most, worstAt = at;
+      if (mostCpu > worstCpu) worstCpu = mostCpu, worstCpuAt = at;
     }
-    std::printf("\nWorst key of all: %.3f ms (%s).\n", worst, worstAt.c_str());
+    std::printf("\nWorst key of all: %.3f ms (%s); in CPU time %.3f ms (%s).\n", worst, worstAt.c_str(), worstCpu,
+                worstCpuAt.c_str());
   }
 
  private:
