@@ -63,7 +63,7 @@ void Runtime::Idle() {
 }
 
 std::string Runtime::Time() const {
-  if (fixedClock_) return *fixedClock_;
+  if (clock_) return clock_();
   std::time_t t = std::time(nullptr);
   std::tm tm{};
   localtime_r(&t, &tm);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,8 +36,10 @@ class Runtime {
  public:
   void AddSink(DrawSink* sink) { sinks_.push_back(sink); }
   void SetKeys(KeySource* keys) { keys_ = keys; }
-  // A fixed clock text and a fixed seed make runs repeatable.
-  void SetClock(std::string hhmmss) { fixedClock_ = std::move(hhmmss); }
+  // A fixed clock text and a fixed seed make runs repeatable; a clock source gives its own text
+  // at every read (a clock that ticks).
+  void SetClock(std::string hhmmss) { clock_ = [t = std::move(hhmmss)] { return t; }; }
+  void SetClockSource(std::function<std::string()> clock) { clock_ = std::move(clock); }
   void ForceSeed(int64_t seed) { forcedSeed_ = seed; }
 
   // Font and pen (window-wide state).
@@ -80,7 +83,7 @@ class Runtime {
   KeySource* keys_ = nullptr;
   FontState font_;
   float width_ = 1;
-  std::optional<std::string> fixedClock_;
+  std::function<std::string()> clock_;
   std::optional<int64_t> forcedSeed_;
   uint64_t rng_ = 0x853c49e6748fea9bULL;
   uint64_t draws_ = 0, drawLimit_ = 0;

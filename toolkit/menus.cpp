@@ -12,9 +12,10 @@ void Lesson::StartUp(const std::string& title) {
   rt.SetFontName("ｺﾞｼｯｸ");
   rt.SetFontSize(16);
   rt.SetDrawWidth(3);
-  // Hours + minutes + seconds of the clock seed the generator, once for the run.
+  // Hours + minutes + seconds of one reading of the clock seed the generator, once for the run.
+  const std::string now = rt.Time();
   A = 0;
-  for (int field : {1, 4, 7}) A += Val(Mid(rt.Time(), field, 2));
+  for (int field : {1, 4, 7}) A += Val(Mid(now, field, 2));
   rt.Randomize(static_cast<int64_t>(A));
   CCC1 = 4;
   KAIX = 1056, KAIY = 648;
