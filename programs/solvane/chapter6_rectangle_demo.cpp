@@ -25,7 +25,9 @@ void Solvane::RectangleDemoSetUp() {
   RectangleDemo();
 }
 
-void Solvane::EraseRectangleFigure() { Erase(GX1 - 100, GY1 - 50, GX2 + 100, GY2 + 50); }
+// The figure box reaches 66 below BC, where P's letter ends while P is on BC (18 below it, 48
+// high).
+void Solvane::EraseRectangleFigure() { Erase(GX1 - 100, GY1 - 50, GX2 + 100, GY2 + 66); }
 
 // The rectangle lettered A to D, the painted triangle APD, and P with its letter.
 void Solvane::RectangleFigure() {

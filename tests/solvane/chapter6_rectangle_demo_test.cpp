@@ -77,7 +77,7 @@ TEST(RectangleDemo, PAndItsLetterOverAFullCycleOfKeys) {
   for (int k = 0; k <= 22; ++k) {
     SCOPED_TRACE("after " + std::to_string(k) + " keys of stepping");
     const auto ops = run.Step(1 + k);
-    EXPECT_TRUE(HasErase(ops, 100, 130, 660, 500)) << "the figure box";
+    EXPECT_TRUE(HasErase(ops, 100, 130, 660, 516)) << "the figure box";
     if (k == 22) {
       // The key 1 ends the stepping and the still frame comes back.
       ExpectStill(ops);
