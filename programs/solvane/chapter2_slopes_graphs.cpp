@@ -147,9 +147,14 @@ void Solvane::NameSlopeIntercept() {
 void Solvane::EquationFromConditions() {
   EnterWordType(*this);
   while (AINP != 1) {
-    T_a(1) = SignedDraw(*this, 5);
-    T_a(2) = SignedDraw(*this, 5);
-    T_a(3) = SignedDraw(*this, 9);
+    // One condition on the slope and one on the intercept, in either order. A parallel line
+    // with the answer's intercept would be the answer itself: such a question is drawn again.
+    do {
+      T_a(1) = SignedDraw(*this, 5);
+      T_a(2) = SignedDraw(*this, 5);
+      T_a(3) = SignedDraw(*this, 9);
+      P = RandomWhole(3, 1);
+    } while (P == 3 && T_a(3) == T_a(2));
     SlopeInterceptTexts(*this);
     T_sa(3) = Signed(T_a(3));
     F_sa(1) = "グラフの傾きが" + T_sa(1);
@@ -158,8 +163,6 @@ void Solvane::EquationFromConditions() {
     F_sa(4) = "グラフが点(0," + T_sa(2) + ")を通る";
     F_sa(5) = "グラフの切片が" + T_sa(2);
     F_sa(6) = "x=0 のとき、y=" + T_sa(2);
-    // One condition on the slope and one on the intercept, in either order.
-    P = RandomWhole(3, 1);
     X_sa(1) = F_sa(P);
     Q = RandomWhole(3, 4);
     X_sa(2) = F_sa(Q);
