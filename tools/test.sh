@@ -19,7 +19,9 @@ flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "$sanitize" = 1 ]; then
   dir=build-sanitize
   flags=(-DCMAKE_BUILD_TYPE=Debug -DDRILLS_SANITIZE=ON)
-  export ASAN_OPTIONS=detect_leaks=1
+  # The slow unwinder names the frames inside the system libraries (built without frame
+  # pointers), which the leak suppressions match.
+  export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0
   export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
