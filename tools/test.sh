@@ -16,12 +16,14 @@ done
 bash tools/install-deps.sh
 dir=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+timeout=300
 if [ "$sanitize" = 1 ]; then
   dir=build-sanitize
   flags=(-DCMAKE_BUILD_TYPE=Debug -DDRILLS_SANITIZE=ON)
   # The slow unwinder names the frames inside the system libraries (built without frame
   # pointers), which the leak suppressions match.
   export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0
+  timeout=900  # the slow unwinder makes every allocation dearer
   export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
@@ -30,4 +32,4 @@ flags+=(-DCMAKE_COMPILE_WARNING_AS_ERROR="$werror")
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 cd "$dir"
-ctest --output-on-failure -j"$(nproc)" --timeout 300
+ctest --output-on-failure -j"$(nproc)" --timeout "$timeout"
