@@ -70,6 +70,13 @@ bool OffPage(double x1, double y1, double x2, double y2) {
          std::min(y1, y2) > kPageHeight;
 }
 
+// A device-pixel edge held to 0 .. limit while still a double: a far (or infinite) edge does
+// not fit an int. A NaN edge stands for ifNaN.
+int PixelEdge(double v, int limit, int ifNaN) {
+  if (std::isnan(v)) return ifNaN;
+  return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(limit)));
+}
+
 }  // namespace
 
 // Coverage masks of one disc radius at every sub-pixel offset, each filled by cairo itself on
@@ -152,10 +159,10 @@ void Canvas::MarkDirty(double x1, double y1, double x2, double y2) {
 
 bool Canvas::TakeDirty(int& x, int& y, int& w, int& h) {
   if (dx2_ < dx1_) return false;
-  int px1 = std::clamp(static_cast<int>(std::floor(dx1_ * scale_)) - 2, 0, pw_);
-  int py1 = std::clamp(static_cast<int>(std::floor(dy1_ * scale_)) - 2, 0, ph_);
-  int px2 = std::clamp(static_cast<int>(std::ceil(dx2_ * scale_)) + 2, 0, pw_);
-  int py2 = std::clamp(static_cast<int>(std::ceil(dy2_ * scale_)) + 2, 0, ph_);
+  const int px1 = PixelEdge(std::floor(dx1_ * scale_) - 2, pw_, 0);
+  const int py1 = PixelEdge(std::floor(dy1_ * scale_) - 2, ph_, 0);
+  const int px2 = PixelEdge(std::ceil(dx2_ * scale_) + 2, pw_, pw_);
+  const int py2 = PixelEdge(std::ceil(dy2_ * scale_) + 2, ph_, ph_);
   dx1_ = dy1_ = 1e9;
   dx2_ = dy2_ = -1e9;
   if (px2 <= px1 || py2 <= py1) return false;

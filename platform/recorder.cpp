@@ -1,6 +1,7 @@
 #include "platform/recorder.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace plat {
@@ -14,9 +15,12 @@ std::string Recorder::KeyName(const std::string& key) {
   return key;
 }
 
-// The shortest decimal that reads back as the same number, whatever the locale.
+// The shortest decimal that reads back as the same number, whatever the locale. JSON has no
+// NaN or infinity: those are written as the strings "nan", "inf" and "-inf".
 static std::string Num(float v) {
   if (v == 0) return "0";  // never "-0"
+  if (std::isnan(v)) return "\"nan\"";
+  if (std::isinf(v)) return v > 0 ? "\"inf\"" : "\"-inf\"";
   char buf[32];
   auto res = std::to_chars(buf, buf + sizeof buf, v);
   return std::string(buf, res.ptr);

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -269,6 +271,49 @@ TEST(ReplayTool, ErrorTrapGivesExitThree) {
   EXPECT_EQ(replay::Run(untrapped, none, 1, "", ""), 1);
   replay::Program fine = [](plat::Runtime& rt) { rt.Text(0, 0, "x", 1, 1, 0); };
   EXPECT_EQ(replay::Run(fine, none, 1, "", ""), 0);
+}
+
+
+// JSON has no NaN or infinity: such a number in any field is written as a string, so every
+// line still parses.
+TEST(ReplayTool, NumbersThatAreNotFiniteAreStrings) {
+  struct Special {
+    float value;
+    const char* json;
+  };
+  const Special specials[] = {{std::nanf(""), "\"nan\""},
+                              {std::numeric_limits<float>::infinity(), "\"inf\""},
+                              {-std::numeric_limits<float>::infinity(), "\"-inf\""}};
+  for (const Special& sp : specials) {
+    const float v = sp.value;
+    plat::Recorder rec;
+    plat::DrawOp op;
+    op.x1 = op.y1 = op.x2 = op.y2 = op.r = op.mx = op.my = op.width = op.font.size = v;
+    op.pts = {{v, v}};
+    op.text = "x";
+    for (auto kind : {plat::DrawOp::kText, plat::DrawOp::kLine, plat::DrawOp::kBox, plat::DrawOp::kDisc,
+                      plat::DrawOp::kPoly}) {
+      op.kind = kind;
+      rec.Draw(op);
+    }
+    std::ostringstream out;
+    rec.WriteJsonLines(out);
+    std::istringstream in(out.str());
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(CheckTrace(lines).size(), 5u) << sp.json;
+    const std::string j = sp.json;
+    const std::vector<std::vector<std::string>> numberFields = {
+        {"x", "y", "size", "mx", "my"}, {"x1", "y1", "x2", "y2", "w"}, {"x1", "y1", "x2", "y2", "w"},
+        {"x", "y", "r"}, {"w"}};
+    for (size_t i = 0; i < lines.size(); ++i) {
+      std::map<std::string, std::string> f;
+      ASSERT_TRUE(JsonLine(lines[i]).Object(f)) << lines[i];
+      for (const std::string& key : numberFields[i]) EXPECT_EQ(f[key], j) << key << " in " << lines[i];
+    }
+    EXPECT_NE(lines[4].find("\"pts\":[[" + j + "," + j + "]]"), std::string::npos) << lines[4];
+  }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "toolkit/step_table.h"
 
+#include <algorithm>
+#include <charconv>
+#include <system_error>
+
 #include "toolkit/lesson.h"
 
 namespace kit {
@@ -8,9 +12,13 @@ std::string FillStepText(const std::string& text, const std::vector<std::string>
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '{') {
-      size_t close = text.find('}', i);
-      if (close != std::string::npos && close > i + 1) {
-        size_t n = std::stoul(text.substr(i + 1, close - i - 1));
+      const size_t close = text.find('}', i);
+      const char* first = text.data() + i + 1;
+      const char* last = text.data() + (close == std::string::npos ? i + 1 : close);
+      // Only digits between the braces make a placeholder; any other brace is text ("{x}", "{a,b}").
+      if (last > first && std::all_of(first, last, [](char c) { return c >= '0' && c <= '9'; })) {
+        size_t n = 0;
+        if (std::from_chars(first, last, n).ec != std::errc()) n = 0;  // too long to be any text's number
         if (n >= 1 && n <= args.size()) out += args[n - 1];
         i = close;
         continue;

@@ -1,7 +1,8 @@
 // replay PROGRAM --seed N --keys "TOKENS" [--trace FILE] [--png FILE]
 // Runs a drill program headless with scripted keys until it ends or asks for a key when none
 // is left, then writes the trace of its calls (JSON Lines) and the page as a PNG.
-// Trace lines, one JSON object per call in order (numbers as the shortest exact decimal):
+// Trace lines, one JSON object per call in order (numbers as the shortest exact decimal; JSON
+// has no NaN or infinity, so such a number is the string "nan", "inf" or "-inf"):
 //   {"op":"text","x","y","s","c","face","size","bold","italic","mx","my"}
 //   {"op":"line","x1","y1","x2","y2","c","w"}    {"op":"box","x1","y1","x2","y2","c","fill","w"}
 //   {"op":"disc","x","y","r","c"}    {"op":"poly","pts":[[x,y],...],"c","fill","w"}
