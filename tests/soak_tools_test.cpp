@@ -362,6 +362,10 @@ TEST_P(OnAFaultyProgram, SoakFindsTheFaultAndGoesOn) {
     default:
       break;
   }
+  if (c.fault == Fault::kRedraws) {
+    const soak::TypeStats& redraws = r.types.at({1, 2});
+    EXPECT_GT(redraws.mostDraws, redraws.fewestDraws + 5) << r.Report();
+  }
   if (c.soakExit != 0) {
     ASSERT_FALSE(r.problems.empty());
     EXPECT_NE(r.problems[0].find("chapter 1 item 2 特別"), std::string::npos) << r.problems[0];
@@ -416,6 +420,41 @@ INSTANTIATE_TEST_SUITE_P(
                     // The soak types 4 now and then; the sweep only presses Enter and 1.
                     ToolCase{"needs_an_entry", Fault::kNeedsAnEntry, 0, 1}),
     [](const testing::TestParamInfo<ToolCase>& p) { return std::string(p.param.name); });
+
+// Draws per question are counted from one prompt to the next-step prompt; the soak tags its
+// questions with nothing, the sweep with the seed.
+TEST(SoakTracker, FewestAndMostDrawsPerQuestion) {
+  const soak::ProgramShape shape = FaultyShape(Fault::kNone);
+  const struct {
+    const char* tag;
+    std::vector<int> draws;  // of each question in turn
+    uint64_t fewest, most;
+  } cases[] = {
+      {"", {15, 27, 15}, 15, 27},      {"seed 4", {15, 27, 15}, 15, 27}, {"", {9, 3, 5}, 3, 9},
+      {"", {0, 0}, 0, 0},              {"", {4}, 4, 4},                  {"seed 1", {2, 2, 40, 2}, 2, 40},
+  };
+  for (const auto& c : cases) {
+    plat::Runtime rt;
+    soak::Tracker tracker(shape);
+    tracker.tag = c.tag;
+    tracker.Begin(&rt, nullptr);
+    tracker.Asked(Prompt::kMainMenu, 3, {});
+    tracker.Answered(Prompt::kMainMenu, 1);
+    tracker.Asked(Prompt::kItemLine, 3, "①普通　②特別　③終了");
+    tracker.Answered(Prompt::kItemLine, 2);
+    for (int d : c.draws) {
+      for (int i = 0; i < d; ++i) rt.Rnd();
+      tracker.Asked(Prompt::kNextStep, 0, {});
+      tracker.Answered(Prompt::kNextStep, 0);
+    }
+    const soak::TypeStats& t = tracker.types.at({1, 2});
+    const std::string name = std::string("tag '") + c.tag + "', " + std::to_string(c.draws.size()) + " questions";
+    EXPECT_EQ(t.questions, c.draws.size()) << name;
+    EXPECT_EQ(t.fewestDraws, c.fewest) << name;
+    EXPECT_EQ(t.mostDraws, c.most) << name;
+    EXPECT_EQ(t.mostDrawsAt, c.tag) << name;
+  }
+}
 
 TEST(SoakWatchdog, AKeyThatNeverEndsEndsTheSoakWithItsPlace) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
