@@ -55,37 +55,44 @@ class Soaker : public Tracker, public plat::KeySource {
 
  private:
   std::string Here() const {
-    return "start " + std::to_string(result_.starts) + " (replay seed " + std::to_string(runSeed_) + "), key " +
+    return "start " + std::to_string(result_.starts) + " (replay seed " + std::to_string(RunSeed()) + "), key " +
            std::to_string(keyCount_) + ", " + Place();
   }
+  int64_t RunSeed() const {
+    std::lock_guard lock(mutex_);
+    return shared_.seed;
+  }
   void Problem(const std::string& what);
-  void WriteKeys(std::ostream& out) const;
+  void WriteKeys(std::ostream& out) const;  // with mutex_ held
   void Watch();
 
   const SoakOptions& options_;
   RandomKeys keys_;
   SoakResult result_;
   uint64_t keyCount_ = 0;
-  int64_t runSeed_ = 0;
   bool timing_ = false;
   Clock::time_point keyTime_;
   std::string lastToken_;
   bool keysWritten_ = false;
 
-  // Shared with the watchdog.
+  // What the watchdog reads, written and read only with mutex_ held.
+  struct Shared {
+    int64_t seed = 0;                // the replay seed of the running start
+    std::vector<std::string> keys;   // its keys so far (with a keys file)
+    bool keysFull = false;           // more keys than are kept
+    std::string place;               // where the last key was read (with a hang limit)
+  };
   mutable std::mutex mutex_;
-  std::vector<std::string> runKeys_;
-  bool runKeysFull_ = false;
-  std::string place_;
+  Shared shared_;
   std::atomic<uint64_t> polls_{0};
   std::atomic<bool> done_{false};
   std::condition_variable wake_;
 };
 
 void Soaker::WriteKeys(std::ostream& out) const {
-  out << "## replay " << shape().name << " --seed " << runSeed_ << " --keys \"$(grep -v '^##' FILE)\"\n";
-  if (runKeysFull_) out << "## only the first " << kKeyLogCap << " keys of the start are kept\n";
-  for (size_t i = 0; i < runKeys_.size(); ++i) out << runKeys_[i] << ((i + 1) % 32 == 0 ? '\n' : ' ');
+  out << "## replay " << shape().name << " --seed " << shared_.seed << " --keys \"$(grep -v '^##' FILE)\"\n";
+  if (shared_.keysFull) out << "## only the first " << kKeyLogCap << " keys of the start are kept\n";
+  for (size_t i = 0; i < shared_.keys.size(); ++i) out << shared_.keys[i] << ((i + 1) % 32 == 0 ? '\n' : ' ');
   out << '\n';
 }
 
@@ -123,14 +130,14 @@ std::string Soaker::Poll() {
   lastToken_ = TokenOf(k);
   if (!options_.keysFile.empty()) {
     std::lock_guard lock(mutex_);
-    if (runKeys_.size() < kKeyLogCap) runKeys_.push_back(lastToken_);
-    else runKeysFull_ = true;
+    if (shared_.keys.size() < kKeyLogCap) shared_.keys.push_back(lastToken_);
+    else shared_.keysFull = true;
   }
   if (options_.hangSeconds > 0) {
     std::string place = "key " + std::to_string(keyCount_) + " (" + lastToken_ + "), read at " + Place() +
-                        ", start " + std::to_string(result_.starts) + " (replay seed " + std::to_string(runSeed_) + ")";
+                        ", start " + std::to_string(result_.starts);
     std::lock_guard lock(mutex_);
-    place_.swap(place);
+    shared_.place = place + " (replay seed " + std::to_string(shared_.seed) + ")";
   }
   timing_ = true;
   keyTime_ = Clock::now();
@@ -150,7 +157,7 @@ void Soaker::Watch() {
     }
     if (std::chrono::duration<double>(Clock::now() - since).count() < options_.hangSeconds) continue;
     std::fprintf(stderr, "soak: %s hangs: no key asked for in %.0f s after %s\n", shape().name.c_str(),
-                 options_.hangSeconds, place_.c_str());
+                 options_.hangSeconds, shared_.place.c_str());
     if (!options_.keysFile.empty()) {
       std::ofstream out(options_.keysFile);
       WriteKeys(out);
@@ -180,13 +187,14 @@ SoakResult Soaker::Run() {
     if (canvas) rt.AddSink(canvas.get());
     rt.SetKeys(this);
     rt.SetClock("12:00:00");
-    runSeed_ = StartSeed(options_.seed, result_.starts);
-    rt.ForceSeed(runSeed_);
+    const int64_t seed = StartSeed(options_.seed, result_.starts);
+    rt.ForceSeed(seed);
     rt.LimitDraws(options_.drawLimit);
     {
       std::lock_guard lock(mutex_);
-      runKeys_.clear();
-      runKeysFull_ = false;
+      shared_.seed = seed;
+      shared_.keys.clear();
+      shared_.keysFull = false;
     }
     Begin(&rt, &check);
     timing_ = false;
@@ -226,6 +234,7 @@ SoakResult Soaker::Run() {
     watchdog.join();
   }
   if (!options_.keysFile.empty() && !keysWritten_) {
+    std::lock_guard lock(mutex_);
     std::ofstream out(options_.keysFile);
     WriteKeys(out);
   }
