@@ -5,15 +5,6 @@
 
 namespace plat {
 
-std::string Recorder::KeyName(const std::string& key) {
-  if (key == "\r") return "ENTER";
-  if (key == "\b") return "BS";
-  if (key == " ") return "SPACE";
-  if (key == "\x1b") return "ESC";
-  if (key == "\f") return "CLR";
-  return key;
-}
-
 // The shortest decimal that reads back as the same number, whatever the locale.
 static std::string Num(float v) {
   if (v == 0) return "0";  // never "-0"

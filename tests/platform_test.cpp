@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/basic.h"
+#include "platform/key_tokens.h"
 #include "platform/palette.h"
 #include "platform/recorder.h"
 #include "platform/runtime.h"
@@ -142,6 +143,23 @@ TEST(Random, ForcedSeedOverridesTheProgramsSeed) {
   a.Randomize(99);
   b.Randomize(5);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(a.Rnd(), b.Rnd());
+}
+
+// The one table of key tokens that traces are written with and key scripts are read with.
+TEST(KeyTokens, NamedKeysAndSingleCharacters) {
+  const struct {
+    const char* key;
+    const char* token;
+  } both[] = {
+      {"\r", "ENTER"}, {"\b", "BS"}, {" ", "SPACE"}, {"\x1b", "ESC"}, {"\f", "CLR"},
+      {"5", "5"},       {"a", "a"},   {"E", "E"},     {"/", "/"},      {"あ", "あ"}, {"①", "①"},
+  };
+  for (const auto& c : both) {
+    EXPECT_EQ(KeyToken(c.key), c.token);
+    EXPECT_EQ(KeyOfToken(c.token), c.key) << c.token;
+  }
+  for (const char* notAKey : {"ENTERR", "enter", "Enter", "ab", "12", "", "ああ"})
+    EXPECT_EQ(KeyOfToken(notAKey), std::nullopt) << '"' << notAKey << '"';
 }
 
 TEST(TextFunctions, CountCharactersAndCodePageBytes) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/basic.h"
-#include "platform/script_keys.h"
+#include "platform/key_tokens.h"
 #include "tests/lesson_rig.h"
 #include "tools/soak/catalog.h"
 #include "tools/soak/checks.h"
@@ -114,13 +114,13 @@ TEST(SoakKeys, SameSeedSameKeysAndEveryKeyReplays) {
     differ += k != c.Next(w, 7, 7);
     seen.insert(k);
     if (!k.empty()) {
-      EXPECT_EQ(plat::ScriptKeys::KeyOf(soak::TokenOf(k)), k) << "not a replay token: " << k;
+      EXPECT_EQ(plat::KeyOfToken(plat::KeyToken(k)), k) << "not a replay token: " << k;
     }
   }
   EXPECT_GT(differ, 1000);
   // The stray keys of the kinds a pupil may type are all there.
   for (const char* k : {"\r", "\b", "\f", "\x1b", " ", "/", ".", "-", "a", "Z", "あ", "１", ""})
-    EXPECT_TRUE(seen.count(k)) << soak::TokenOf(k);
+    EXPECT_TRUE(seen.count(k)) << plat::KeyToken(k);
 }
 
 // Gives the keys of one prompt until its Enter.

@@ -147,13 +147,4 @@ std::string RandomKeys::Next(Where where, int n, int endItem) {
   return k;
 }
 
-std::string TokenOf(const std::string& key) {
-  if (key == "\r") return "ENTER";
-  if (key == "\b") return "BS";
-  if (key == " ") return "SPACE";
-  if (key == "\x1b") return "ESC";
-  if (key == "\f") return "CLR";
-  return key;
-}
-
 }  // namespace soak

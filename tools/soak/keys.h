@@ -33,7 +33,4 @@ class RandomKeys {
   std::deque<std::string> pending_;
 };
 
-// The replay tool's token for a key (ENTER, BS, SPACE, ESC, CLR or the character).
-std::string TokenOf(const std::string& key);
-
 }  // namespace soak

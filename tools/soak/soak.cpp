@@ -14,6 +14,7 @@
 
 #include "platform/basic.h"
 #include "platform/canvas.h"
+#include "platform/key_tokens.h"
 #include "tools/soak/keys.h"
 
 namespace soak {
@@ -127,7 +128,7 @@ std::string Soaker::Poll() {
   if (k.empty()) return k;
   ++keyCount_;
   KeyRead();
-  lastToken_ = TokenOf(k);
+  lastToken_ = plat::KeyToken(k);
   if (!options_.keysFile.empty()) {
     std::lock_guard lock(mutex_);
     if (shared_.keys.size() < kKeyLogCap) shared_.keys.push_back(lastToken_);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/canvas.h"
+#include "platform/key_tokens.h"
 #include "platform/recorder.h"
 #include "tools/soak/keys.h"
 
@@ -21,7 +22,7 @@ constexpr size_t kProblemsKept = 20;
 class TraceDigest : public plat::DrawSink {
  public:
   void Draw(const plat::DrawOp& op) override { Add(plat::Recorder::Json({false, {}, op})); }
-  void KeyRead(const std::string& key) override { Add(plat::Recorder::Json({true, plat::Recorder::KeyName(key), {}})); }
+  void KeyRead(const std::string& key) override { Add(plat::Recorder::Json({true, plat::KeyToken(key), {}})); }
   void Add(const std::string& line) {
     for (unsigned char c : line) h_ = (h_ ^ c) * 0x100000001b3ULL;
     h_ = (h_ ^ '\n') * 0x100000001b3ULL;
@@ -138,7 +139,7 @@ std::string SweepRun::Poll() {
   }
   std::string k = pending_.front();
   pending_.pop_front();
-  tokens_.push_back(TokenOf(k));
+  tokens_.push_back(plat::KeyToken(k));
   KeyRead();
   return k;
 }

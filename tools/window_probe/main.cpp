@@ -33,6 +33,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/key_tokens.h"
 #include "tools/soak/catalog.h"
 #include "tools/soak/keys.h"
 #include "tools/soak/tracker.h"
@@ -149,7 +150,7 @@ class BannerFinder : public soak::Tracker, public plat::KeySource {
     if (pending_.empty()) throw plat::Stop{plat::Stop::kEnd};
     std::string k = pending_.front();
     pending_.erase(pending_.begin());
-    keys_.push_back(soak::TokenOf(k));
+    keys_.push_back(plat::KeyToken(k));
     return k;
   }
   [[noreturn]] void Idle() override { throw plat::Stop{plat::Stop::kEnd}; }
