@@ -137,6 +137,17 @@ TEST(Random, NoStartUpSeedRepeatsAnotherSeedsStreamShifted) {
       }
 }
 
+// The runtime's draws, the soak's seeds and its keys all come from splitmix64: its published
+// first outputs from state 0.
+TEST(Random, GeneratorIsSplitMix64) {
+  uint64_t state = 0;
+  EXPECT_EQ(SplitMix64(state), 0xE220A8397B1DCDAFULL);
+  EXPECT_EQ(SplitMix64(state), 0x6E789E6AA1B965F4ULL);
+  EXPECT_EQ(SplitMix64(state), 0x06C45D188009454FULL);
+  EXPECT_EQ(state, 3 * 0x9E3779B97F4A7C15ULL);
+  EXPECT_EQ(Mix64(0x9E3779B97F4A7C15ULL), 0xE220A8397B1DCDAFULL);
+}
+
 TEST(Random, ForcedSeedOverridesTheProgramsSeed) {
   Runtime a, b;
   a.ForceSeed(5);

@@ -22,7 +22,7 @@ class RandomKeys {
   void Flush() { pending_.clear(); }
 
  private:
-  uint64_t Draw();  // the generator itself (splitmix64)
+  uint64_t Draw();  // the generator itself
   int Below(int n);  // 0 .. n-1
   bool Chance(double p);
   void Number(int v);

@@ -28,12 +28,6 @@ constexpr double kBucketGrowth = 1.02;  // key-time buckets: 1 us * 1.02^i
 constexpr size_t kBuckets = 1100;       // up to about 3 minutes
 constexpr size_t kKeyLogCap = 500'000;  // keys of one start kept for a replay of a problem
 
-uint64_t Mix(uint64_t z) {
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
-
 std::string Fixed(double v, int decimals) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
@@ -264,7 +258,7 @@ SoakResult Soaker::Run() {
 }  // namespace
 
 int64_t StartSeed(uint64_t seed, uint64_t start) {
-  return static_cast<int64_t>(Mix(seed * 0x9E3779B97F4A7C15ULL + start) >> 20);
+  return static_cast<int64_t>(plat::Mix64(seed * 0x9E3779B97F4A7C15ULL + start) >> 20);
 }
 
 double SoakResult::KeyPercentileUs(double fraction) const {
