@@ -12,6 +12,7 @@
 #include "platform/basic.h"
 #include "platform/key_tokens.h"
 #include "tests/lesson_rig.h"
+#include "tools/common/programs.h"
 #include "tools/soak/catalog.h"
 #include "tools/soak/checks.h"
 #include "tools/soak/keys.h"
@@ -309,7 +310,7 @@ class Faulty : public kit::Lesson {
   Fault fault_;
 };
 
-soak::ProgramShape FaultyShape(Fault fault, std::vector<int> chapters = {3, 0}) {
+tools::ProgramShape FaultyShape(Fault fault, std::vector<int> chapters = {3, 0}) {
   return {"faulty", 3, 3, std::move(chapters), [fault](plat::Runtime& rt, kit::LessonObserver* observer) {
             Faulty program(rt, fault);
             program.observer = observer;
@@ -424,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Draws per question are counted from one prompt to the next-step prompt; the soak tags its
 // questions with nothing, the sweep with the seed.
 TEST(SoakTracker, FewestAndMostDrawsPerQuestion) {
-  const soak::ProgramShape shape = FaultyShape(Fault::kNone);
+  const tools::ProgramShape shape = FaultyShape(Fault::kNone);
   const struct {
     const char* tag;
     std::vector<int> draws;  // of each question in turn

@@ -37,7 +37,7 @@ std::string Fixed(double v, int decimals) {
 // Drives one program: the key source, the observer and the watchdog of one soak.
 class Soaker : public Tracker, public plat::KeySource {
  public:
-  Soaker(const ProgramShape& shape, const SoakOptions& options)
+  Soaker(const tools::ProgramShape& shape, const SoakOptions& options)
       : Tracker(shape), options_(options), keys_(options.seed) {}
 
   SoakResult Run();
@@ -321,7 +321,7 @@ std::string SoakResult::Report() const {
   return r.str();
 }
 
-SoakResult RunSoak(const ProgramShape& shape, const SoakOptions& options) {
+SoakResult RunSoak(const tools::ProgramShape& shape, const SoakOptions& options) {
   Soaker soaker(shape, options);
   return soaker.Run();
 }

@@ -44,7 +44,7 @@ std::vector<std::string> NoItems(int items) { return {"0", std::to_string(items 
 // One start of the program on one seed: into the type, `questions` questions, out again.
 class SweepRun : public Tracker, public plat::KeySource {
  public:
-  SweepRun(const ProgramShape& shape, const SweepOptions& options) : Tracker(shape), options_(options) {}
+  SweepRun(const tools::ProgramShape& shape, const SweepOptions& options) : Tracker(shape), options_(options) {}
 
   void Reset(TypeId type, int64_t seed) {
     type_ = type, seed_ = seed;
@@ -152,7 +152,7 @@ std::string Fixed(double v, int decimals) {
 
 }  // namespace
 
-SweepResult RunSweep(const ProgramShape& shape, const SweepOptions& options) {
+SweepResult RunSweep(const tools::ProgramShape& shape, const SweepOptions& options) {
   SweepResult result;
   result.program = shape.name;
   result.options = options;

@@ -119,7 +119,7 @@ long ResidentKiB(pid_t pid) {
 // type that shows one; empty when none does.
 class BannerFinder : public soak::Tracker, public plat::KeySource {
  public:
-  explicit BannerFinder(const soak::ProgramShape& shape) : Tracker(shape) {}
+  explicit BannerFinder(const tools::ProgramShape& shape) : Tracker(shape) {}
   std::vector<std::string> Find() {
     for (const soak::TypeId& t : soak::Types(shape())) {
       type_ = t;
@@ -336,7 +336,7 @@ void CloseAndTime(Screen& screen, Started& s, const char* where, const Options& 
 }
 
 int ProbeProgram(const std::string& binDir, const std::string& name, const Options& o) {
-  const soak::ProgramShape* shape = soak::FindProgram(name);
+  const tools::ProgramShape* shape = tools::FindProgram(name);
   if (!shape) {
     std::fprintf(stderr, "window_probe: no program called %s\n", name.c_str());
     return 2;
