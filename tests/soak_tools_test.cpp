@@ -12,6 +12,7 @@
 #include "platform/basic.h"
 #include "platform/key_tokens.h"
 #include "tests/lesson_rig.h"
+#include "tools/common/arguments.h"
 #include "tools/common/programs.h"
 #include "tools/soak/catalog.h"
 #include "tools/soak/checks.h"
@@ -154,6 +155,23 @@ TEST(SoakCatalog, ItemLabels) {
   EXPECT_EQ(soak::ItemLabel(line, 7), "終了");
   EXPECT_EQ(soak::ItemLabel(line, 4), "");
   EXPECT_EQ(soak::ItemLabel("①a( )+b( )　②x", 1), "a( )+b( )");
+}
+
+// Seeds, counts and limits on the tools' command lines.
+TEST(ToolArguments, WholeNumbersOnly) {
+  const struct {
+    const char* text;
+    bool whole;
+    unsigned long long value;
+  } cases[] = {
+      {"0", true, 0},  {"12", true, 12}, {"18446744073709551615", true, 18446744073709551615ULL},
+      {"", false, 0},  {"-1", false, 0}, {"3x", false, 0}, {"1.5", false, 0}, {"x", false, 0},
+  };
+  for (const auto& c : cases) {
+    unsigned long long n = 99;
+    EXPECT_EQ(tools::Whole(c.text, n), c.whole) << '"' << c.text << '"';
+    if (c.whole) EXPECT_EQ(n, c.value) << c.text;
+  }
 }
 
 // ---- the lesson observer and the draw cap ----
