@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "tools/common/programs.h"
 #include "tools/soak/catalog.h"
 #include "tools/soak/sweep.h"
 #include "tools/soak/tracker.h"
@@ -48,7 +49,7 @@ double ThreadCpuSeconds() {
 // A program on its own thread, fed one key at a time.
 class KeyDriver : public soak::Tracker, public plat::KeySource {
  public:
-  KeyDriver(const soak::ProgramShape& shape, soak::TypeId type) : Tracker(shape), type_(type), canvas_(4.0 / 3.0) {
+  KeyDriver(const tools::ProgramShape& shape, soak::TypeId type) : Tracker(shape), type_(type), canvas_(4.0 / 3.0) {
     thread_ = std::thread([this] { Main(); });
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return asking_ || ended_; });
@@ -164,7 +165,7 @@ class KeyDriver : public soak::Tracker, public plat::KeySource {
   Clock::time_point keyTime_ = Clock::now();
 };
 
-void KeyToPage(benchmark::State& state, const soak::ProgramShape* shape, soak::TypeId type) {
+void KeyToPage(benchmark::State& state, const tools::ProgramShape* shape, soak::TypeId type) {
   KeyDriver driver(*shape, type);
   if (!driver.Enter()) {
     state.SkipWithError("not offered");
@@ -250,7 +251,7 @@ int main(int argc, char** argv) {
   }
   // Only the types that are offered: a quick headless pass finds them.
   std::vector<std::string> notOffered;
-  for (const soak::ProgramShape& shape : soak::Programs()) {
+  for (const tools::ProgramShape& shape : tools::Programs()) {
     soak::SweepOptions once;
     once.seeds = 1;
     once.questions = 1;

@@ -6,15 +6,6 @@
 
 namespace plat {
 
-std::string Recorder::KeyName(const std::string& key) {
-  if (key == "\r") return "ENTER";
-  if (key == "\b") return "BS";
-  if (key == " ") return "SPACE";
-  if (key == "\x1b") return "ESC";
-  if (key == "\f") return "CLR";
-  return key;
-}
-
 // The shortest decimal that reads back as the same number, whatever the locale. JSON has no
 // NaN or infinity: those are written as the strings "nan", "inf" and "-inf".
 static std::string Num(float v) {

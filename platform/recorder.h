@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/draw_op.h"
+#include "platform/key_tokens.h"
 
 namespace plat {
 
@@ -13,15 +14,14 @@ class Recorder : public DrawSink {
  public:
   struct Entry {
     bool isKey = false;
-    std::string key;  // the key's character, or its name for named keys
+    std::string key;  // the key's token
     DrawOp op;
   };
   void Draw(const DrawOp& op) override { entries.push_back({false, {}, op}); }
-  void KeyRead(const std::string& key) override { entries.push_back({true, KeyName(key), {}}); }
+  void KeyRead(const std::string& key) override { entries.push_back({true, KeyToken(key), {}}); }
   void Clear() { entries.clear(); }
   void WriteJsonLines(std::ostream& out) const;
 
-  static std::string KeyName(const std::string& key);  // "ENTER", "BS", ... or the character
   static std::string Json(const Entry& e);
 
   std::vector<Entry> entries;

@@ -72,25 +72,24 @@ std::string Runtime::Time() const {
   return buf;
 }
 
-namespace {
-// splitmix64's output function: nearby inputs give unrelated outputs.
-uint64_t Mix(uint64_t z) {
+uint64_t Mix64(uint64_t z) {
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
   return z ^ (z >> 31);
 }
-}  // namespace
+
+uint64_t SplitMix64(uint64_t& state) { return Mix64(state += 0x9E3779B97F4A7C15ULL); }
 
 void Runtime::Randomize(int64_t seed) {
   if (forcedSeed_) seed = *forcedSeed_;
   // The seed is mixed into the state, so seed s+1 does not continue the stream of seed s.
-  rng_ = Mix(static_cast<uint64_t>(seed) ^ 0x632BE59BD9B4E019ULL);
+  rng_ = Mix64(static_cast<uint64_t>(seed) ^ 0x632BE59BD9B4E019ULL);
 }
 
 float Runtime::Rnd() {
   if (++draws_ > drawLimit_ && drawLimit_ != 0) throw TooManyDraws{draws_};
-  // splitmix64; 16 bits of resolution keep INT(RND*n+k) below n+k in single precision.
-  const uint64_t z = Mix(rng_ += 0x9E3779B97F4A7C15ULL);
+  // 16 bits of resolution keep INT(RND*n+k) below n+k in single precision.
+  const uint64_t z = SplitMix64(rng_);
   return static_cast<float>(z >> 48) / 65536.0f;
 }
 

@@ -32,6 +32,11 @@ struct TooManyDraws {
   uint64_t draws;
 };
 
+// splitmix64: Mix64 is its output function (nearby inputs give unrelated outputs), SplitMix64
+// one step of the generator on state. The runtime's draws and the tools' seeds and keys use them.
+uint64_t Mix64(uint64_t z);
+uint64_t SplitMix64(uint64_t& state);
+
 class Runtime {
  public:
   void AddSink(DrawSink* sink) { sinks_.push_back(sink); }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <deque>
-#include <optional>
 #include <string>
 
 #include "platform/runtime.h"
@@ -13,10 +12,9 @@ class ScriptKeys : public KeySource {
  public:
   ScriptKeys() = default;
   explicit ScriptKeys(const std::string& tokens) { Add(tokens); }
-  // Space-separated tokens: one character is that key; ENTER, BS, SPACE, ESC and CLR
-  // are named keys. Returns false (adding nothing) when a token is not a key.
+  // Space-separated key tokens (KeyOfToken). Returns false (adding nothing) when a token is
+  // not a key.
   bool Add(const std::string& tokens);
-  static std::optional<std::string> KeyOf(const std::string& token);
 
   std::string Poll() override;
   [[noreturn]] void Idle() override { throw Stop{Stop::kOutOfKeys}; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/basic.h"
+#include "platform/key_tokens.h"
 #include "platform/palette.h"
 #include "platform/recorder.h"
 #include "platform/runtime.h"
@@ -136,12 +137,40 @@ TEST(Random, NoStartUpSeedRepeatsAnotherSeedsStreamShifted) {
       }
 }
 
+// The runtime's draws, the soak's seeds and its keys all come from splitmix64: its published
+// first outputs from state 0.
+TEST(Random, GeneratorIsSplitMix64) {
+  uint64_t state = 0;
+  EXPECT_EQ(SplitMix64(state), 0xE220A8397B1DCDAFULL);
+  EXPECT_EQ(SplitMix64(state), 0x6E789E6AA1B965F4ULL);
+  EXPECT_EQ(SplitMix64(state), 0x06C45D188009454FULL);
+  EXPECT_EQ(state, 3 * 0x9E3779B97F4A7C15ULL);
+  EXPECT_EQ(Mix64(0x9E3779B97F4A7C15ULL), 0xE220A8397B1DCDAFULL);
+}
+
 TEST(Random, ForcedSeedOverridesTheProgramsSeed) {
   Runtime a, b;
   a.ForceSeed(5);
   a.Randomize(99);
   b.Randomize(5);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(a.Rnd(), b.Rnd());
+}
+
+// The one table of key tokens that traces are written with and key scripts are read with.
+TEST(KeyTokens, NamedKeysAndSingleCharacters) {
+  const struct {
+    const char* key;
+    const char* token;
+  } both[] = {
+      {"\r", "ENTER"}, {"\b", "BS"}, {" ", "SPACE"}, {"\x1b", "ESC"}, {"\f", "CLR"},
+      {"5", "5"},       {"a", "a"},   {"E", "E"},     {"/", "/"},      {"あ", "あ"}, {"①", "①"},
+  };
+  for (const auto& c : both) {
+    EXPECT_EQ(KeyToken(c.key), c.token);
+    EXPECT_EQ(KeyOfToken(c.token), c.key) << c.token;
+  }
+  for (const char* notAKey : {"ENTERR", "enter", "Enter", "ab", "12", "", "ああ"})
+    EXPECT_EQ(KeyOfToken(notAKey), std::nullopt) << '"' << notAKey << '"';
 }
 
 TEST(TextFunctions, CountCharactersAndCodePageBytes) {

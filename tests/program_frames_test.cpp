@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/harness.h"
-#include "tools/replay/programs.h"
+#include "tools/common/programs.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ class ProgramFrame : public testing::TestWithParam<FrameCase> {
  protected:
   // Runs the program with keys; true when it ended.
   bool Run(Rig& rig) {
-    replay::Program program = replay::FindProgram(GetParam().name);
+    const tools::ProgramShape* program = tools::FindProgram(GetParam().name);
     EXPECT_TRUE(program);
-    return rig.Run([&] { program(rig.rt); });
+    return program && rig.Run([&] { program->start(rig.rt, nullptr); });
   }
   static int Panels(const Rig& rig) {
     int n = 0;

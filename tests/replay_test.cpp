@@ -19,7 +19,7 @@
 #include "platform/recorder.h"
 #include "tests/harness.h"
 #include "toolkit/lesson.h"
-#include "tools/replay/programs.h"
+#include "tools/replay/run.h"
 
 namespace {
 

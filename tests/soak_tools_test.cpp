@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "platform/basic.h"
-#include "platform/script_keys.h"
+#include "platform/key_tokens.h"
 #include "tests/lesson_rig.h"
+#include "tools/common/arguments.h"
+#include "tools/common/programs.h"
 #include "tools/soak/catalog.h"
 #include "tools/soak/checks.h"
 #include "tools/soak/keys.h"
@@ -114,13 +116,13 @@ TEST(SoakKeys, SameSeedSameKeysAndEveryKeyReplays) {
     differ += k != c.Next(w, 7, 7);
     seen.insert(k);
     if (!k.empty()) {
-      EXPECT_EQ(plat::ScriptKeys::KeyOf(soak::TokenOf(k)), k) << "not a replay token: " << k;
+      EXPECT_EQ(plat::KeyOfToken(plat::KeyToken(k)), k) << "not a replay token: " << k;
     }
   }
   EXPECT_GT(differ, 1000);
   // The stray keys of the kinds a pupil may type are all there.
   for (const char* k : {"\r", "\b", "\f", "\x1b", " ", "/", ".", "-", "a", "Z", "あ", "１", ""})
-    EXPECT_TRUE(seen.count(k)) << soak::TokenOf(k);
+    EXPECT_TRUE(seen.count(k)) << plat::KeyToken(k);
 }
 
 // Gives the keys of one prompt until its Enter.
@@ -153,6 +155,23 @@ TEST(SoakCatalog, ItemLabels) {
   EXPECT_EQ(soak::ItemLabel(line, 7), "終了");
   EXPECT_EQ(soak::ItemLabel(line, 4), "");
   EXPECT_EQ(soak::ItemLabel("①a( )+b( )　②x", 1), "a( )+b( )");
+}
+
+// Seeds, counts and limits on the tools' command lines.
+TEST(ToolArguments, WholeNumbersOnly) {
+  const struct {
+    const char* text;
+    bool whole;
+    unsigned long long value;
+  } cases[] = {
+      {"0", true, 0},  {"12", true, 12}, {"18446744073709551615", true, 18446744073709551615ULL},
+      {"", false, 0},  {"-1", false, 0}, {"3x", false, 0}, {"1.5", false, 0}, {"x", false, 0},
+  };
+  for (const auto& c : cases) {
+    unsigned long long n = 99;
+    EXPECT_EQ(tools::Whole(c.text, n), c.whole) << '"' << c.text << '"';
+    if (c.whole) EXPECT_EQ(n, c.value) << c.text;
+  }
 }
 
 // ---- the lesson observer and the draw cap ----
@@ -309,7 +328,7 @@ class Faulty : public kit::Lesson {
   Fault fault_;
 };
 
-soak::ProgramShape FaultyShape(Fault fault, std::vector<int> chapters = {3, 0}) {
+tools::ProgramShape FaultyShape(Fault fault, std::vector<int> chapters = {3, 0}) {
   return {"faulty", 3, 3, std::move(chapters), [fault](plat::Runtime& rt, kit::LessonObserver* observer) {
             Faulty program(rt, fault);
             program.observer = observer;
@@ -361,6 +380,10 @@ TEST_P(OnAFaultyProgram, SoakFindsTheFaultAndGoesOn) {
       break;
     default:
       break;
+  }
+  if (c.fault == Fault::kRedraws) {
+    const soak::TypeStats& redraws = r.types.at({1, 2});
+    EXPECT_GT(redraws.mostDraws, redraws.fewestDraws + 5) << r.Report();
   }
   if (c.soakExit != 0) {
     ASSERT_FALSE(r.problems.empty());
@@ -416,6 +439,41 @@ INSTANTIATE_TEST_SUITE_P(
                     // The soak types 4 now and then; the sweep only presses Enter and 1.
                     ToolCase{"needs_an_entry", Fault::kNeedsAnEntry, 0, 1}),
     [](const testing::TestParamInfo<ToolCase>& p) { return std::string(p.param.name); });
+
+// Draws per question are counted from one prompt to the next-step prompt; the soak tags its
+// questions with nothing, the sweep with the seed.
+TEST(SoakTracker, FewestAndMostDrawsPerQuestion) {
+  const tools::ProgramShape shape = FaultyShape(Fault::kNone);
+  const struct {
+    const char* tag;
+    std::vector<int> draws;  // of each question in turn
+    uint64_t fewest, most;
+  } cases[] = {
+      {"", {15, 27, 15}, 15, 27},      {"seed 4", {15, 27, 15}, 15, 27}, {"", {9, 3, 5}, 3, 9},
+      {"", {0, 0}, 0, 0},              {"", {4}, 4, 4},                  {"seed 1", {2, 2, 40, 2}, 2, 40},
+  };
+  for (const auto& c : cases) {
+    plat::Runtime rt;
+    soak::Tracker tracker(shape);
+    tracker.tag = c.tag;
+    tracker.Begin(&rt, nullptr);
+    tracker.Asked(Prompt::kMainMenu, 3, {});
+    tracker.Answered(Prompt::kMainMenu, 1);
+    tracker.Asked(Prompt::kItemLine, 3, "①普通　②特別　③終了");
+    tracker.Answered(Prompt::kItemLine, 2);
+    for (int d : c.draws) {
+      for (int i = 0; i < d; ++i) rt.Rnd();
+      tracker.Asked(Prompt::kNextStep, 0, {});
+      tracker.Answered(Prompt::kNextStep, 0);
+    }
+    const soak::TypeStats& t = tracker.types.at({1, 2});
+    const std::string name = std::string("tag '") + c.tag + "', " + std::to_string(c.draws.size()) + " questions";
+    EXPECT_EQ(t.questions, c.draws.size()) << name;
+    EXPECT_EQ(t.fewestDraws, c.fewest) << name;
+    EXPECT_EQ(t.mostDraws, c.most) << name;
+    EXPECT_EQ(t.mostDrawsAt, c.tag) << name;
+  }
+}
 
 TEST(SoakWatchdog, AKeyThatNeverEndsEndsTheSoakWithItsPlace) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -15,7 +15,8 @@
 #include <string>
 
 #include "platform/script_keys.h"
-#include "tools/replay/programs.h"
+#include "tools/common/programs.h"
+#include "tools/replay/run.h"
 
 namespace {
 int Usage(const char* msg) {
@@ -47,10 +48,10 @@ int main(int argc, char** argv) {
       return Usage(("unknown option " + a).c_str());
     }
   }
-  replay::Program program = replay::FindProgram(name);
+  const tools::ProgramShape* program = tools::FindProgram(name);
   if (!program) return Usage(("no program called " + name).c_str());
   plat::ScriptKeys script;
   if (!script.Add(keys)) return Usage("a key token is not a key");
 
-  return replay::Run(program, script, seed, trace, png);
+  return replay::Run([program](plat::Runtime& rt) { program->start(rt, nullptr); }, script, seed, trace, png);
 }

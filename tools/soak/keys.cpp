@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/runtime.h"
+
 namespace soak {
 
 namespace {
@@ -18,12 +20,7 @@ constexpr char kPunctuation[] = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 
 RandomKeys::RandomKeys(uint64_t seed) : state_(seed ^ 0x5EEDC0FFEE123457ULL) {}
 
-uint64_t RandomKeys::Draw() {
-  uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
+uint64_t RandomKeys::Draw() { return plat::SplitMix64(state_); }
 
 int RandomKeys::Below(int n) { return n <= 1 ? 0 : static_cast<int>(Draw() % static_cast<uint64_t>(n)); }
 
@@ -145,15 +142,6 @@ std::string RandomKeys::Next(Where where, int n, int endItem) {
   std::string k = pending_.front();
   pending_.pop_front();
   return k;
-}
-
-std::string TokenOf(const std::string& key) {
-  if (key == "\r") return "ENTER";
-  if (key == "\b") return "BS";
-  if (key == " ") return "SPACE";
-  if (key == "\x1b") return "ESC";
-  if (key == "\f") return "CLR";
-  return key;
 }
 
 }  // namespace soak

@@ -22,7 +22,7 @@ class RandomKeys {
   void Flush() { pending_.clear(); }
 
  private:
-  uint64_t Draw();  // the generator itself (splitmix64)
+  uint64_t Draw();  // the generator itself
   int Below(int n);  // 0 .. n-1
   bool Chance(double p);
   void Number(int v);
@@ -32,8 +32,5 @@ class RandomKeys {
   uint64_t state_;
   std::deque<std::string> pending_;
 };
-
-// The replay tool's token for a key (ENTER, BS, SPACE, ESC, CLR or the character).
-std::string TokenOf(const std::string& key);
 
 }  // namespace soak

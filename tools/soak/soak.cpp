@@ -14,6 +14,7 @@
 
 #include "platform/basic.h"
 #include "platform/canvas.h"
+#include "platform/key_tokens.h"
 #include "tools/soak/keys.h"
 
 namespace soak {
@@ -27,12 +28,6 @@ constexpr double kBucketGrowth = 1.02;  // key-time buckets: 1 us * 1.02^i
 constexpr size_t kBuckets = 1100;       // up to about 3 minutes
 constexpr size_t kKeyLogCap = 500'000;  // keys of one start kept for a replay of a problem
 
-uint64_t Mix(uint64_t z) {
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
-
 std::string Fixed(double v, int decimals) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
@@ -42,7 +37,7 @@ std::string Fixed(double v, int decimals) {
 // Drives one program: the key source, the observer and the watchdog of one soak.
 class Soaker : public Tracker, public plat::KeySource {
  public:
-  Soaker(const ProgramShape& shape, const SoakOptions& options)
+  Soaker(const tools::ProgramShape& shape, const SoakOptions& options)
       : Tracker(shape), options_(options), keys_(options.seed) {}
 
   SoakResult Run();
@@ -55,37 +50,44 @@ class Soaker : public Tracker, public plat::KeySource {
 
  private:
   std::string Here() const {
-    return "start " + std::to_string(result_.starts) + " (replay seed " + std::to_string(runSeed_) + "), key " +
+    return "start " + std::to_string(result_.starts) + " (replay seed " + std::to_string(RunSeed()) + "), key " +
            std::to_string(keyCount_) + ", " + Place();
   }
+  int64_t RunSeed() const {
+    std::lock_guard lock(mutex_);
+    return shared_.seed;
+  }
   void Problem(const std::string& what);
-  void WriteKeys(std::ostream& out) const;
+  void WriteKeys(std::ostream& out) const;  // with mutex_ held
   void Watch();
 
   const SoakOptions& options_;
   RandomKeys keys_;
   SoakResult result_;
   uint64_t keyCount_ = 0;
-  int64_t runSeed_ = 0;
   bool timing_ = false;
   Clock::time_point keyTime_;
   std::string lastToken_;
   bool keysWritten_ = false;
 
-  // Shared with the watchdog.
+  // What the watchdog reads, written and read only with mutex_ held.
+  struct Shared {
+    int64_t seed = 0;                // the replay seed of the running start
+    std::vector<std::string> keys;   // its keys so far (with a keys file)
+    bool keysFull = false;           // more keys than are kept
+    std::string place;               // where the last key was read (with a hang limit)
+  };
   mutable std::mutex mutex_;
-  std::vector<std::string> runKeys_;
-  bool runKeysFull_ = false;
-  std::string place_;
+  Shared shared_;
   std::atomic<uint64_t> polls_{0};
   std::atomic<bool> done_{false};
   std::condition_variable wake_;
 };
 
 void Soaker::WriteKeys(std::ostream& out) const {
-  out << "## replay " << shape().name << " --seed " << runSeed_ << " --keys \"$(grep -v '^##' FILE)\"\n";
-  if (runKeysFull_) out << "## only the first " << kKeyLogCap << " keys of the start are kept\n";
-  for (size_t i = 0; i < runKeys_.size(); ++i) out << runKeys_[i] << ((i + 1) % 32 == 0 ? '\n' : ' ');
+  out << "## replay " << shape().name << " --seed " << shared_.seed << " --keys \"$(grep -v '^##' FILE)\"\n";
+  if (shared_.keysFull) out << "## only the first " << kKeyLogCap << " keys of the start are kept\n";
+  for (size_t i = 0; i < shared_.keys.size(); ++i) out << shared_.keys[i] << ((i + 1) % 32 == 0 ? '\n' : ' ');
   out << '\n';
 }
 
@@ -120,17 +122,17 @@ std::string Soaker::Poll() {
   if (k.empty()) return k;
   ++keyCount_;
   KeyRead();
-  lastToken_ = TokenOf(k);
+  lastToken_ = plat::KeyToken(k);
   if (!options_.keysFile.empty()) {
     std::lock_guard lock(mutex_);
-    if (runKeys_.size() < kKeyLogCap) runKeys_.push_back(lastToken_);
-    else runKeysFull_ = true;
+    if (shared_.keys.size() < kKeyLogCap) shared_.keys.push_back(lastToken_);
+    else shared_.keysFull = true;
   }
   if (options_.hangSeconds > 0) {
     std::string place = "key " + std::to_string(keyCount_) + " (" + lastToken_ + "), read at " + Place() +
-                        ", start " + std::to_string(result_.starts) + " (replay seed " + std::to_string(runSeed_) + ")";
+                        ", start " + std::to_string(result_.starts);
     std::lock_guard lock(mutex_);
-    place_.swap(place);
+    shared_.place = place + " (replay seed " + std::to_string(shared_.seed) + ")";
   }
   timing_ = true;
   keyTime_ = Clock::now();
@@ -150,7 +152,7 @@ void Soaker::Watch() {
     }
     if (std::chrono::duration<double>(Clock::now() - since).count() < options_.hangSeconds) continue;
     std::fprintf(stderr, "soak: %s hangs: no key asked for in %.0f s after %s\n", shape().name.c_str(),
-                 options_.hangSeconds, place_.c_str());
+                 options_.hangSeconds, shared_.place.c_str());
     if (!options_.keysFile.empty()) {
       std::ofstream out(options_.keysFile);
       WriteKeys(out);
@@ -180,13 +182,14 @@ SoakResult Soaker::Run() {
     if (canvas) rt.AddSink(canvas.get());
     rt.SetKeys(this);
     rt.SetClock("12:00:00");
-    runSeed_ = StartSeed(options_.seed, result_.starts);
-    rt.ForceSeed(runSeed_);
+    const int64_t seed = StartSeed(options_.seed, result_.starts);
+    rt.ForceSeed(seed);
     rt.LimitDraws(options_.drawLimit);
     {
       std::lock_guard lock(mutex_);
-      runKeys_.clear();
-      runKeysFull_ = false;
+      shared_.seed = seed;
+      shared_.keys.clear();
+      shared_.keysFull = false;
     }
     Begin(&rt, &check);
     timing_ = false;
@@ -226,6 +229,7 @@ SoakResult Soaker::Run() {
     watchdog.join();
   }
   if (!options_.keysFile.empty() && !keysWritten_) {
+    std::lock_guard lock(mutex_);
     std::ofstream out(options_.keysFile);
     WriteKeys(out);
   }
@@ -254,7 +258,7 @@ SoakResult Soaker::Run() {
 }  // namespace
 
 int64_t StartSeed(uint64_t seed, uint64_t start) {
-  return static_cast<int64_t>(Mix(seed * 0x9E3779B97F4A7C15ULL + start) >> 20);
+  return static_cast<int64_t>(plat::Mix64(seed * 0x9E3779B97F4A7C15ULL + start) >> 20);
 }
 
 double SoakResult::KeyPercentileUs(double fraction) const {
@@ -317,7 +321,7 @@ std::string SoakResult::Report() const {
   return r.str();
 }
 
-SoakResult RunSoak(const ProgramShape& shape, const SoakOptions& options) {
+SoakResult RunSoak(const tools::ProgramShape& shape, const SoakOptions& options) {
   Soaker soaker(shape, options);
   return soaker.Run();
 }

@@ -46,7 +46,7 @@ struct SoakResult {
   std::string Report() const;
 };
 
-SoakResult RunSoak(const ProgramShape& shape, const SoakOptions& options);
+SoakResult RunSoak(const tools::ProgramShape& shape, const SoakOptions& options);
 
 // A program seed for start number `start` of a soak with seed `seed`.
 int64_t StartSeed(uint64_t seed, uint64_t start);

@@ -15,7 +15,8 @@
 #include <fstream>
 #include <string>
 
-#include "tools/soak/catalog.h"
+#include "tools/common/arguments.h"
+#include "tools/common/programs.h"
 #include "tools/soak/soak.h"
 
 namespace {
@@ -28,18 +29,11 @@ int Usage(const std::string& msg) {
   return 2;
 }
 
-bool Whole(const std::string& v, unsigned long long& out) {
-  if (v.empty() || v[0] == '-') return false;
-  char* end = nullptr;
-  out = std::strtoull(v.c_str(), &end, 10);
-  return *end == '\0';
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return Usage("no program named");
-  const soak::ProgramShape* shape = soak::FindProgram(argv[1]);
+  const tools::ProgramShape* shape = tools::FindProgram(argv[1]);
   if (!shape) return Usage(std::string("no program called ") + argv[1]);
   soak::SoakOptions options;
   options.hangSeconds = 30;
@@ -55,7 +49,7 @@ int main(int argc, char** argv) {
     unsigned long long n = 0;
     if (a == "--report" || a == "--keys-file") {
       (a == "--report" ? report : options.keysFile) = v;
-    } else if (!Whole(v, n)) {
+    } else if (!tools::Whole(v, n)) {
       return Usage(a + " takes a whole number");
     } else if (a == "--seed") {
       options.seed = n;

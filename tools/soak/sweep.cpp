@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/canvas.h"
+#include "platform/key_tokens.h"
 #include "platform/recorder.h"
 #include "tools/soak/keys.h"
 
@@ -21,7 +22,7 @@ constexpr size_t kProblemsKept = 20;
 class TraceDigest : public plat::DrawSink {
  public:
   void Draw(const plat::DrawOp& op) override { Add(plat::Recorder::Json({false, {}, op})); }
-  void KeyRead(const std::string& key) override { Add(plat::Recorder::Json({true, plat::Recorder::KeyName(key), {}})); }
+  void KeyRead(const std::string& key) override { Add(plat::Recorder::Json({true, plat::KeyToken(key), {}})); }
   void Add(const std::string& line) {
     for (unsigned char c : line) h_ = (h_ ^ c) * 0x100000001b3ULL;
     h_ = (h_ ^ '\n') * 0x100000001b3ULL;
@@ -43,7 +44,7 @@ std::vector<std::string> NoItems(int items) { return {"0", std::to_string(items 
 // One start of the program on one seed: into the type, `questions` questions, out again.
 class SweepRun : public Tracker, public plat::KeySource {
  public:
-  SweepRun(const ProgramShape& shape, const SweepOptions& options) : Tracker(shape), options_(options) {}
+  SweepRun(const tools::ProgramShape& shape, const SweepOptions& options) : Tracker(shape), options_(options) {}
 
   void Reset(TypeId type, int64_t seed) {
     type_ = type, seed_ = seed;
@@ -138,7 +139,7 @@ std::string SweepRun::Poll() {
   }
   std::string k = pending_.front();
   pending_.pop_front();
-  tokens_.push_back(TokenOf(k));
+  tokens_.push_back(plat::KeyToken(k));
   KeyRead();
   return k;
 }
@@ -151,7 +152,7 @@ std::string Fixed(double v, int decimals) {
 
 }  // namespace
 
-SweepResult RunSweep(const ProgramShape& shape, const SweepOptions& options) {
+SweepResult RunSweep(const tools::ProgramShape& shape, const SweepOptions& options) {
   SweepResult result;
   result.program = shape.name;
   result.options = options;

@@ -54,6 +54,6 @@ struct SweepResult {
   std::string DigestReport() const;
 };
 
-SweepResult RunSweep(const ProgramShape& shape, const SweepOptions& options);
+SweepResult RunSweep(const tools::ProgramShape& shape, const SweepOptions& options);
 
 }  // namespace soak

@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/soak/catalog.h"
+#include "tools/common/arguments.h"
+#include "tools/common/programs.h"
 #include "tools/soak/sweep.h"
 
 namespace {
@@ -35,21 +36,14 @@ int Worse(int a, int b) {
   return rank(b) > rank(a) ? b : a;
 }
 
-bool Whole(const std::string& v, unsigned long long& out) {
-  if (v.empty() || v[0] == '-') return false;
-  char* end = nullptr;
-  out = std::strtoull(v.c_str(), &end, 10);
-  return *end == '\0';
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return Usage("no program named");
-  std::vector<const soak::ProgramShape*> shapes;
+  std::vector<const tools::ProgramShape*> shapes;
   if (std::string(argv[1]) == "all") {
-    for (const soak::ProgramShape& p : soak::Programs()) shapes.push_back(&p);
-  } else if (const soak::ProgramShape* p = soak::FindProgram(argv[1])) {
+    for (const tools::ProgramShape& p : tools::Programs()) shapes.push_back(&p);
+  } else if (const tools::ProgramShape* p = tools::FindProgram(argv[1])) {
     shapes.push_back(p);
   } else {
     return Usage(std::string("no program called ") + argv[1]);
@@ -67,7 +61,7 @@ int main(int argc, char** argv) {
     unsigned long long n = 0;
     if (a == "--report") {
       report = v;
-    } else if (!Whole(v, n)) {
+    } else if (!tools::Whole(v, n)) {
       return Usage(a + " takes a whole number");
     } else if (a == "--seeds") {
       options.seeds = n;
@@ -81,7 +75,7 @@ int main(int argc, char** argv) {
   }
   int code = 0;
   std::string text;
-  for (const soak::ProgramShape* shape : shapes) {
+  for (const tools::ProgramShape* shape : shapes) {
     const soak::SweepResult result = soak::RunSweep(*shape, options);
     const std::string part = options.digest ? result.DigestReport() : result.Report();
     std::fputs(part.c_str(), stdout);

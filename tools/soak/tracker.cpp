@@ -1,6 +1,5 @@
 #include "tools/soak/tracker.h"
 
-
 namespace soak {
 
 void Tracker::Begin(plat::Runtime* rt, PageCheck* check) {
@@ -51,7 +50,7 @@ void Tracker::Asked(Prompt prompt, int n, const std::string& line) {
         ++t.questions;
         const uint64_t draws = rt_ ? rt_->Draws() : 0;
         if (draws < t.fewestDraws) t.fewestDraws = draws;
-        if (draws > t.mostDraws || t.mostDrawsAt.empty()) {
+        if (draws > t.mostDraws || t.questions == 1) {
           t.mostDraws = draws;
           t.mostDrawsAt = tag;
         }

@@ -32,7 +32,7 @@ struct TypeStats {
 
 class Tracker : public kit::LessonObserver {
  public:
-  explicit Tracker(const ProgramShape& shape) : shape_(shape) {}
+  explicit Tracker(const tools::ProgramShape& shape) : shape_(shape) {}
 
   // A new start of the program on rt, checked by check (either may be null).
   void Begin(plat::Runtime* rt, PageCheck* check);
@@ -53,7 +53,7 @@ class Tracker : public kit::LessonObserver {
   // Said to reports of draws per question (the seed and such).
   std::string tag;
 
-  const ProgramShape& shape() const { return shape_; }
+  const tools::ProgramShape& shape() const { return shape_; }
   std::map<TypeId, TypeStats> types;
   std::set<std::string> mismatches;  // the shape and the program disagree
   std::map<int, uint64_t> chapterEntries, chapterLines;  // main-menu choices of a chapter; its item lines shown
@@ -66,7 +66,7 @@ class Tracker : public kit::LessonObserver {
 
  private:
   void LeaveType();
-  const ProgramShape& shape_;
+  const tools::ProgramShape& shape_;
   plat::Runtime* rt_ = nullptr;
   PageCheck* check_ = nullptr;
   Where where_ = Where::kStarting;

@@ -33,6 +33,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/key_tokens.h"
 #include "tools/soak/catalog.h"
 #include "tools/soak/keys.h"
 #include "tools/soak/tracker.h"
@@ -118,7 +119,7 @@ long ResidentKiB(pid_t pid) {
 // type that shows one; empty when none does.
 class BannerFinder : public soak::Tracker, public plat::KeySource {
  public:
-  explicit BannerFinder(const soak::ProgramShape& shape) : Tracker(shape) {}
+  explicit BannerFinder(const tools::ProgramShape& shape) : Tracker(shape) {}
   std::vector<std::string> Find() {
     for (const soak::TypeId& t : soak::Types(shape())) {
       type_ = t;
@@ -149,7 +150,7 @@ class BannerFinder : public soak::Tracker, public plat::KeySource {
     if (pending_.empty()) throw plat::Stop{plat::Stop::kEnd};
     std::string k = pending_.front();
     pending_.erase(pending_.begin());
-    keys_.push_back(soak::TokenOf(k));
+    keys_.push_back(plat::KeyToken(k));
     return k;
   }
   [[noreturn]] void Idle() override { throw plat::Stop{plat::Stop::kEnd}; }
@@ -335,7 +336,7 @@ void CloseAndTime(Screen& screen, Started& s, const char* where, const Options& 
 }
 
 int ProbeProgram(const std::string& binDir, const std::string& name, const Options& o) {
-  const soak::ProgramShape* shape = soak::FindProgram(name);
+  const tools::ProgramShape* shape = tools::FindProgram(name);
   if (!shape) {
     std::fprintf(stderr, "window_probe: no program called %s\n", name.c_str());
     return 2;

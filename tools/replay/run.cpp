@@ -1,4 +1,4 @@
-#include "tools/replay/programs.h"
+#include "tools/replay/run.h"
 
 #include <cstdio>
 #include <fstream>
@@ -6,32 +6,8 @@
 #include "platform/basic.h"
 #include "platform/canvas.h"
 #include "platform/recorder.h"
-#include "programs/pelmora/pelmora.h"
-#include "programs/quenby/quenby.h"
-#include "programs/solvane/solvane.h"
-#include "programs/tarrock/tarrock.h"
 
 namespace replay {
-
-namespace {
-
-template <typename P>
-Program Starts() {
-  return [](plat::Runtime& rt) {
-    P program(rt);
-    program.MainStartup();
-  };
-}
-
-}  // namespace
-
-Program FindProgram(const std::string& name) {
-  if (name == "quenby" || name == "vantile") return Starts<quenby::Quenby>();
-  if (name == "solvane") return Starts<solvane::Solvane>();
-  if (name == "tarrock") return Starts<tarrock::Tarrock>();
-  if (name == "pelmora") return Starts<pelmora::Pelmora>();
-  return {};
-}
 
 int Run(const Program& program, plat::ScriptKeys& keys, long long seed, const std::string& trace,
         const std::string& png) {

@@ -1,4 +1,4 @@
-// The drill programs the replay tool can run, by name, and the headless run itself.
+// The replay tool's headless run of a program.
 #pragma once
 
 #include <functional>
@@ -10,9 +10,6 @@
 namespace replay {
 
 using Program = std::function<void(plat::Runtime&)>;
-
-// Empty when the name is no program.
-Program FindProgram(const std::string& name);
 
 // Runs program with the scripted keys and a fixed clock and seed until it ends or asks for a
 // key when none is left; writes the trace (JSON Lines) and the page (PNG) where a path is given.
