@@ -13,7 +13,7 @@ namespace plat {
 
 namespace {
 constexpr Uint64 kPollMs = 20;     // how long a bare poll waits for an event before answering "no key"
-constexpr Uint64 kFlickerMs = 500;  // each half of the entry cursor's flicker
+constexpr Uint64 kFlickerMs = 600;  // each half of the entry cursor's flicker, as a text cursor blinks
 }  // namespace
 
 Window::Window(const std::string& caption) {
