@@ -110,3 +110,45 @@ INSTANTIATE_TEST_SUITE_P(All, ProgramWindow,
                          [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The main menu's entry cursor, a disc around (1064, 656) of the page, is seen lit and wiped
+// in turn at a steady pace (each look half a second or so), not stuck lit nor changing at
+// every poll.
+TEST(EntryCursor, FlickersOnTheScreenAtASteadyPace) {
+  if (!xserver::OnPath("Xvfb") || !xserver::OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool not installed";
+  xserver::Screen screen;
+  ASSERT_TRUE(screen.Start());
+  const pid_t program = xserver::Spawn({std::string(PROGRAM_DIR) + "/quenby"}, screen.display());
+  const Window w = screen.Find("quenby", 10s);
+  ASSERT_NE(w, 0u);
+  ASSERT_EQ(screen.WaitForPixel(w, 700, 300, 0x102060u, 10s), 0x102060u) << "main-menu panel";
+  std::vector<unsigned long> colours;
+  std::vector<double> runs;  // how long each look lasted, in seconds
+  auto since = std::chrono::steady_clock::now();
+  unsigned long last = screen.PagePixel(w, 1064, 656);
+  const auto end = since + 4s;
+  while (std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(5ms);
+    const unsigned long now = screen.PagePixel(w, 1064, 656);
+    if (now == last) continue;
+    const auto t = std::chrono::steady_clock::now();
+    if (colours.empty()) colours.push_back(last);  // the first look is cut short by the start
+    else runs.push_back(std::chrono::duration<double>(t - since).count());
+    colours.push_back(now);
+    since = t, last = now;
+  }
+  screen.Close(w);
+  EXPECT_EQ(WaitExit(program, 5s), 0);
+  ASSERT_GE(runs.size(), 4u) << "the cursor changed " << colours.size() << " times in 4 s";
+  EXPECT_LE(runs.size(), 10u);
+  for (size_t i = 2; i < colours.size(); ++i) EXPECT_EQ(colours[i], colours[i - 2]) << "two looks in turn";
+  EXPECT_NE(colours[0], colours[1]);
+  for (double r : runs) {
+    EXPECT_GT(r, 0.3);
+    EXPECT_LT(r, 0.9);
+  }
+}
+
+}  // namespace
