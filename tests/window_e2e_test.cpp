@@ -1,6 +1,6 @@
 // Each program's real window under a virtual X server: it opens filling the screen captioned
 // with the program's name, shows the main menu, takes typed keys, ends on the menu's last item
-// and ends cleanly when the window is closed.
+// and ends cleanly when the window is closed; the entry cursor flickers on the screen.
 #include <gtest/gtest.h>
 // X11 after gtest: its macros (None, Bool, Status) would clash with gtest's names.
 #include <X11/Xlib.h>
@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tools/window_probe/xserver.h"
 
