@@ -49,12 +49,16 @@ void Runtime::Cls() {
   Emit(op);
 }
 
-std::string Runtime::Inkey() {
+std::string Runtime::Inkey(KeyWait wait) {
   if (!keys_) throw Stop{Stop::kOutOfKeys};
-  std::string k = keys_->Poll();
+  std::string k = keys_->WaitKey(wait);
   if (!k.empty())
     for (auto* s : sinks_) s->KeyRead(k);
   return k;
+}
+
+void Runtime::CursorWiped() {
+  if (keys_) keys_->CursorWiped();
 }
 
 void Runtime::Idle() {

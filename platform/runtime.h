@@ -16,12 +16,26 @@ struct Stop {
   enum Reason { kWindowClosed, kOutOfKeys, kEnd } reason;
 };
 
+// What the page does while a program waits for a key, so that a window knows how long it may
+// sleep.
+enum class KeyWait {
+  kPoll,       // a bare poll
+  kStill,      // nothing on the page changes until a key comes (a banner)
+  kCursorLit,  // the entry field's cursor is drawn; it is wiped when no key comes
+};
+
 // Where keys come from, and how the program waits.
 class KeySource {
  public:
   virtual ~KeySource() = default;
   // The pending key as a one-character text, or "" when there is none.
   virtual std::string Poll() = 0;
+  // A poll in a wait of that kind. A window sleeps in it until a key comes (kStill) or for the
+  // lit half of the cursor's flicker (kCursorLit); other sources answer as Poll does.
+  virtual std::string WaitKey(KeyWait) { return Poll(); }
+  // Between two polls of the entry field, its cursor wiped: a window shows that for the dark
+  // half of the flicker or until a key comes, without reading it. Other sources do nothing.
+  virtual void CursorWiped() {}
   // Waits without reading keys (the error trap); returns only by throwing Stop.
   [[noreturn]] virtual void Idle() = 0;
 };
@@ -67,7 +81,8 @@ class Runtime {
   void Cls();
 
   // Keys, clock, random numbers.
-  std::string Inkey();
+  std::string Inkey(KeyWait wait = KeyWait::kPoll);
+  void CursorWiped();
   [[noreturn]] void Idle();
   std::string Time() const;
   void Randomize(int64_t seed);

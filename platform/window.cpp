@@ -12,14 +12,14 @@
 namespace plat {
 
 namespace {
-constexpr Uint32 kWaitMs = 20;  // how long a poll waits for an event before answering "no key"
+constexpr Uint64 kPollMs = 20;     // how long a bare poll waits for an event before answering "no key"
+constexpr Uint64 kFlickerMs = 600;  // each half of the entry cursor's flicker, as a text cursor blinks
 }  // namespace
 
 Window::Window(const std::string& caption) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // The page is rasterised by the canvas; blitting it needs no GPU, and a software renderer
-  // starts at once where GL would be emulated.
-  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  // The page is rasterised by the canvas and blitted to the window's own surface: no GPU, and
+  // a change as small as the entry cursor puts only its own pixels on the screen.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   TolerateStaleWindowMessages();  // before SDL, which passes the errors it gets on to it
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
@@ -29,28 +29,23 @@ Window::Window(const std::string& caption) {
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) throw std::runtime_error(SDL_GetError());
   SDL_MaximizeWindow(window_);
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) throw std::runtime_error(SDL_GetError());
   int pw = usable.w, ph = usable.h;
-  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  SDL_GetWindowSizeInPixels(window_, &pw, &ph);
   pw = std::max(pw, usable.w);
   ph = std::max(ph, usable.h);
   // Rasterise at the screen's resolution so that text stays crisp.
   double scale = std::max(0.25, std::min(pw / static_cast<double>(kPageWidth), ph / static_cast<double>(kPageHeight)));
   canvas_ = std::make_unique<Canvas>(scale);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, canvas_->PixelWidth(),
-                               canvas_->PixelHeight());
-  if (!texture_) throw std::runtime_error(SDL_GetError());
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
   shown_.assign(static_cast<size_t>(canvas_->Stride()) * static_cast<size_t>(canvas_->PixelHeight()), 0);
+  shownPage_ = SDL_CreateRGBSurfaceWithFormatFrom(shown_.data(), canvas_->PixelWidth(), canvas_->PixelHeight(), 32,
+                                                  canvas_->Stride(), SDL_PIXELFORMAT_RGB888);
+  if (!shownPage_) throw std::runtime_error(SDL_GetError());
   SDL_StartTextInput();
   Present(true);
 }
 
 Window::~Window() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (shownPage_) SDL_FreeSurface(shownPage_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -101,38 +96,66 @@ void Window::Present(bool force) {
         changed = true;
       }
     }
-    if (changed) {
-      SDL_Rect r{x, y, w, h};
-      SDL_UpdateTexture(texture_, &r, &shown_[static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4],
-                        static_cast<int>(stride));
-    }
   }
   if (!changed && !force && !exposed_) return;
-  exposed_ = false;
-  int ow, oh;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (!screen) {
+    exposed_ = true;  // all of it next time
+    return;
+  }
+  const int ow = screen->w, oh = screen->h;
   double s = std::min(ow / static_cast<double>(kPageWidth), oh / static_cast<double>(kPageHeight));
   SDL_Rect dst{static_cast<int>((ow - kPageWidth * s) / 2), static_cast<int>((oh - kPageHeight * s) / 2),
                static_cast<int>(kPageWidth * s), static_cast<int>(kPageHeight * s)};
+  const bool sameSize = dst.w == shownPage_->w && dst.h == shownPage_->h;
+  if (!force && !exposed_ && sameSize) {  // only the changed band, pixel for pixel
+    SDL_Rect from{x, y, w, h}, to{dst.x + x, dst.y + y, w, h};
+    SDL_BlitSurface(shownPage_, &from, screen, &to);
+    SDL_UpdateWindowSurfaceRects(window_, &to, 1);
+    return;
+  }
+  exposed_ = false;
   // The page covers dst wholly: only the bands beside it are filled.
   const Rgb& bg = kPalette[8];
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  const Uint32 fill = SDL_MapRGB(screen->format, bg.r, bg.g, bg.b);
   const SDL_Rect bands[4] = {{0, 0, ow, dst.y},
                              {0, dst.y + dst.h, ow, oh - dst.y - dst.h},
                              {0, dst.y, dst.x, dst.h},
                              {dst.x + dst.w, dst.y, ow - dst.x - dst.w, dst.h}};
   for (const SDL_Rect& band : bands)
-    if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-  SDL_RenderPresent(renderer_);
+    if (band.w > 0 && band.h > 0) SDL_FillRect(screen, &band, fill);
+  if (sameSize) SDL_BlitSurface(shownPage_, nullptr, screen, &dst);
+  else if (screen->format->format == shownPage_->format->format) SDL_SoftStretchLinear(shownPage_, nullptr, screen, &dst);
+  else SDL_BlitScaled(shownPage_, nullptr, screen, &dst);
+  SDL_UpdateWindowSurface(window_);
 }
 
-std::string Window::Poll() {
+void Window::WaitForKey(std::optional<uint64_t> deadline) {
   SDL_Event ev;
   while (keys_.empty() && SDL_PollEvent(&ev)) Handle(ev);
-  if (keys_.empty()) {
+  while (keys_.empty()) {
     Present(false);
-    if (SDL_WaitEventTimeout(&ev, kWaitMs)) Handle(ev);
+    int timeout = -1;  // until an event comes
+    if (deadline) {
+      const Uint64 now = SDL_GetTicks64();
+      if (now >= *deadline) return;
+      timeout = static_cast<int>(*deadline - now);
+    }
+    if (SDL_WaitEventTimeout(&ev, timeout)) Handle(ev);
+  }
+}
+
+std::string Window::WaitKey(KeyWait wait) {
+  switch (wait) {
+    case KeyWait::kPoll:
+      WaitForKey(SDL_GetTicks64() + kPollMs);
+      break;
+    case KeyWait::kStill:
+      WaitForKey(std::nullopt);
+      break;
+    case KeyWait::kCursorLit:
+      WaitForKey(SDL_GetTicks64() + kFlickerMs);
+      break;
   }
   if (keys_.empty()) return "";
   std::string k = keys_.front();
@@ -140,11 +163,11 @@ std::string Window::Poll() {
   return k;
 }
 
+void Window::CursorWiped() { WaitForKey(SDL_GetTicks64() + kFlickerMs); }
+
 void Window::Idle() {
   for (;;) {
-    Present(false);
-    SDL_Event ev;
-    if (SDL_WaitEventTimeout(&ev, 200)) Handle(ev);
+    WaitForKey(std::nullopt);
     keys_.clear();
   }
 }

@@ -1,8 +1,10 @@
 // An SDL window that shows the page scaled to fit and delivers the keys typed into it.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +12,7 @@
 #include "platform/runtime.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace plat {
@@ -23,7 +24,9 @@ class Window : public KeySource, public DrawSink {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  std::string Poll() override;
+  std::string Poll() override { return WaitKey(KeyWait::kPoll); }
+  std::string WaitKey(KeyWait wait) override;
+  void CursorWiped() override;
   [[noreturn]] void Idle() override;
   void Draw(const DrawOp& op) override { canvas_->Draw(op); }
 
@@ -34,12 +37,16 @@ class Window : public KeySource, public DrawSink {
 
  private:
   void Handle(const SDL_Event& ev);
+  // Handles events, showing the page before each sleep, until a key is queued or the deadline
+  // (in SDL ticks; none: no end) has passed.
+  void WaitForKey(std::optional<uint64_t> deadline);
+  // Puts what changed on the page since the last call on the screen (all of the window when
+  // it was exposed, resized or force is set).
   void Present(bool force);
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   std::unique_ptr<Canvas> canvas_;
-  std::vector<unsigned char> shown_;  // what the texture holds
+  std::vector<unsigned char> shown_;  // the page as last put on the screen
+  SDL_Surface* shownPage_ = nullptr;  // shown_ as a surface
   std::deque<std::string> keys_;
   bool exposed_ = true;
 };

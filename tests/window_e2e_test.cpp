@@ -1,73 +1,24 @@
 // Each program's real window under a virtual X server: it opens filling the screen captioned
 // with the program's name, shows the main menu, takes typed keys, ends on the menu's last item
-// and ends cleanly when the window is closed.
+// and ends cleanly when the window is closed; the entry cursor flickers on the screen.
 #include <gtest/gtest.h>
 // X11 after gtest: its macros (None, Bool, Status) would clash with gtest's names.
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
+#include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "tools/window_probe/xserver.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-bool OnPath(const char* tool) {
-  std::string cmd = std::string("command -v ") + tool + " >/dev/null 2>&1";
-  return std::system(cmd.c_str()) == 0;
-}
-
-pid_t Spawn(const std::vector<std::string>& args, const std::string& display) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  return pid;
-}
-
-// Exit status of pid, or -1 when it is still running after the timeout.
-int WaitExit(pid_t pid, std::chrono::milliseconds timeout) {
-  auto end = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < end) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    std::this_thread::sleep_for(20ms);
-  }
-  return -1;
-}
-
-// A window can go away between listing it and asking its name; Xlib's default handler would
-// end the test process on that BadWindow.
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
-
-Window FindWindow(Display* d, Window w, const std::string& name) {
-  char* wname = nullptr;
-  if (XFetchName(d, w, &wname) && wname) {
-    bool match = name == wname;
-    XFree(wname);
-    if (match) return w;
-  }
-  Window root, parent, *children = nullptr;
-  unsigned n = 0;
-  Window found = 0;
-  if (XQueryTree(d, w, &root, &parent, &children, &n)) {
-    for (unsigned i = 0; i < n && !found; ++i) found = FindWindow(d, children[i], name);
-    if (children) XFree(children);
-  }
-  return found;
-}
+using xserver::WaitExit;
 
 struct WindowCase {
   const char* name;
@@ -80,84 +31,35 @@ void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 class ProgramWindow : public ::testing::TestWithParam<WindowCase> {
  protected:
   void SetUp() override {
-    if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool not installed";
-    XSetErrorHandler(IgnoreXError);
-    // The server picks a free display and writes its number to the pipe, so tests run side by side.
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"},
-                  "");
-    close(fds[1]);
-    std::string number;
-    char ch;
-    while (read(fds[0], &ch, 1) == 1 && ch != '\n') number += ch;
-    close(fds[0]);
-    ASSERT_FALSE(number.empty()) << "virtual X server did not start";
-    display_ = ":" + number;
-    for (int i = 0; i < 100 && !dpy_; ++i) {
-      std::this_thread::sleep_for(50ms);
-      dpy_ = XOpenDisplay(display_.c_str());
-    }
-    ASSERT_NE(dpy_, nullptr) << "virtual X server did not start";
+    if (!xserver::OnPath("Xvfb") || !xserver::OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool not installed";
+    ASSERT_TRUE(screen_.Start()) << "virtual X server did not start";
+    dpy_ = screen_.connection();
   }
   void TearDown() override {
-    if (program_ > 0 && WaitExit(program_, 0ms) == -1) kill(program_, SIGKILL), WaitExit(program_, 2s);
-    if (dpy_) XCloseDisplay(dpy_);
-    if (xvfb_ > 0) kill(xvfb_, SIGTERM), WaitExit(xvfb_, 5s);
+    if (program_ > 0 && !WaitExit(program_, 0ms)) kill(program_, SIGKILL), WaitExit(program_, 2s);
   }
 
   Window StartProgram() {
     const std::string name = GetParam().name;
-    program_ = Spawn({std::string(PROGRAM_DIR) + "/" + name}, display_);
-    Window w = 0;
-    for (int i = 0; i < 200 && !w; ++i) {
-      std::this_thread::sleep_for(50ms);
-      w = FindWindow(dpy_, DefaultRootWindow(dpy_), name);
-    }
+    program_ = xserver::Spawn({std::string(PROGRAM_DIR) + "/" + name}, screen_.display());
+    Window w = screen_.Find(name, 10s);
     std::this_thread::sleep_for(500ms);  // let the first page reach the screen
     return w;
   }
 
   void Type(Window w, const std::string& keys) {
-    std::string id = std::to_string(w);
-    std::string cmd = "DISPLAY=" + display_ + " xdotool windowfocus --sync " + id + " " + keys;
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    ASSERT_TRUE(screen_.Xdotool(w, keys)) << keys;
     std::this_thread::sleep_for(400ms);
-  }
-
-  // Colour of the screen at a point of the page (1440 x 720 scaled to fit 1920 x 1080).
-  unsigned long PagePixel(Window w, int px, int py) {
-    const double s = 1920.0 / 1440.0;
-    int x = static_cast<int>(px * s), y = static_cast<int>(py * s + (1080 - 720 * s) / 2);
-    XImage* img = XGetImage(dpy_, w, x, y, 1, 1, AllPlanes, ZPixmap);
-    if (!img) return 0xFFFFFFFF;
-    unsigned long p = XGetPixel(img, 0, 0) & 0xFFFFFF;
-    XDestroyImage(img);
-    return p;
   }
 
   // Waits until the page shows the colour at a point (the screen catches up after a key).
   unsigned long WaitForPixel(Window w, int px, int py, unsigned long want) {
-    unsigned long got = 0;
-    for (int i = 0; i < 100 && (got = PagePixel(w, px, py)) != want; ++i) std::this_thread::sleep_for(50ms);
-    return got;
+    return screen_.WaitForPixel(w, px, py, want, 5s);
   }
 
-  void Close(Window w) {
-    XEvent ev{};
-    ev.xclient.type = ClientMessage;
-    ev.xclient.window = w;
-    ev.xclient.message_type = XInternAtom(dpy_, "WM_PROTOCOLS", False);
-    ev.xclient.format = 32;
-    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy_, "WM_DELETE_WINDOW", False));
-    ev.xclient.data.l[1] = CurrentTime;
-    XSendEvent(dpy_, w, False, NoEventMask, &ev);
-    XFlush(dpy_);
-  }
-
-  std::string display_;
-  pid_t xvfb_ = -1, program_ = -1;
+  xserver::Screen screen_;
   Display* dpy_ = nullptr;
+  pid_t program_ = -1;
 };
 
 TEST_P(ProgramWindow, OpensFullScreenTakesKeysAndClosesCleanly) {
@@ -190,7 +92,7 @@ TEST_P(ProgramWindow, OpensFullScreenTakesKeysAndClosesCleanly) {
   std::this_thread::sleep_for(2s);
   EXPECT_LT(ticks() - before, sysconf(_SC_CLK_TCK)) << "more than half a core while waiting for a key";
 
-  Close(w);
+  screen_.Close(w);
   EXPECT_EQ(WaitExit(program_, 5s), 0);
 }
 
@@ -207,5 +109,47 @@ INSTANTIATE_TEST_SUITE_P(All, ProgramWindow,
                                          WindowCase{"solvane", 7, true}, WindowCase{"tarrock", 6, true},
                                          WindowCase{"pelmora", 4, true}),
                          [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The main menu's entry cursor, a disc around (1064, 656) of the page, is seen lit and wiped
+// in turn at a steady pace (each look half a second or so), not stuck lit nor changing at
+// every poll.
+TEST(EntryCursor, FlickersOnTheScreenAtASteadyPace) {
+  if (!xserver::OnPath("Xvfb") || !xserver::OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool not installed";
+  xserver::Screen screen;
+  ASSERT_TRUE(screen.Start());
+  const pid_t program = xserver::Spawn({std::string(PROGRAM_DIR) + "/quenby"}, screen.display());
+  const Window w = screen.Find("quenby", 10s);
+  ASSERT_NE(w, 0u);
+  ASSERT_EQ(screen.WaitForPixel(w, 700, 300, 0x102060u, 10s), 0x102060u) << "main-menu panel";
+  std::vector<unsigned long> colours;
+  std::vector<double> runs;  // how long each look lasted, in seconds
+  auto since = std::chrono::steady_clock::now();
+  unsigned long last = screen.PagePixel(w, 1064, 656);
+  const auto end = since + 4s;
+  while (std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(5ms);
+    const unsigned long now = screen.PagePixel(w, 1064, 656);
+    if (now == last) continue;
+    const auto t = std::chrono::steady_clock::now();
+    if (colours.empty()) colours.push_back(last);  // the first look is cut short by the start
+    else runs.push_back(std::chrono::duration<double>(t - since).count());
+    colours.push_back(now);
+    since = t, last = now;
+  }
+  screen.Close(w);
+  EXPECT_EQ(WaitExit(program, 5s), 0);
+  ASSERT_GE(runs.size(), 4u) << "the cursor changed " << colours.size() << " times in 4 s";
+  EXPECT_LE(runs.size(), 10u);
+  for (size_t i = 2; i < colours.size(); ++i) EXPECT_EQ(colours[i], colours[i - 2]) << "two looks in turn";
+  EXPECT_NE(colours[0], colours[1]);
+  for (double r : runs) {
+    EXPECT_GT(r, 0.3);
+    EXPECT_LT(r, 0.9);
+  }
+}
 
 }  // namespace

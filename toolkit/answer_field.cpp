@@ -79,9 +79,10 @@ void Lesson::ReadAnswerKeys() {
   };
   for (;;) {
     rt.Disc(XX + 8, YY + 8, 4, 5);
-    I_s = rt.Inkey();
+    I_s = rt.Inkey(KeyWait::kCursorLit);
     if (I_s.empty()) {
       rt.Disc(XX + 8, YY + 8, 4, 15);
+      rt.CursorWiped();
       continue;
     }
     if (I_s == "\b" || I_s == "\f" || KLen(AINP_s) > 9) {
@@ -135,7 +136,7 @@ void Lesson::WaitUnderBanner(float x1, float x2, float textX, float eraseX2, flo
   CCC1 = 9;
   X = textX, Y = 666;
   DrawPlainText();
-  do I_s = rt.Inkey();
+  do I_s = rt.Inkey(KeyWait::kStill);
   while (I_s.empty());
   Erase(0, 657, eraseX2, eraseY2);
   CCC1 = CCC0;

@@ -1,11 +1,12 @@
 // window_probe PROGRAM [--idle-seconds S] [--session-keys N] [--close-limit-ms L]
-//              [--idle-limit PCT] [--growth-limit-kib K] [--check]
+//              [--idle-limit PCT] [--entry-idle-limit PCT] [--growth-limit-kib K] [--check]
 // window_probe --trap EXECUTABLE [--close-limit-ms L] [--idle-limit PCT] [--check]
 //
 // Figures of a program's real window under a virtual X server of its own (Xvfb, 1920 x 1080):
 //   start     time from starting the program to its main menu on the screen
-//   idle      CPU the program takes over S seconds (default 10) waiting at the any-key banner
-//             (at the main menu's entry when no question type shows one yet)
+//   idle      CPU the program takes over S seconds (default 10) waiting at the main menu's
+//             entry field, and as long at the any-key banner of the first question type that
+//             shows one
 //   memory    resident size after a quarter of a session of N keys (default 4000) and after all
 //             of it: Enter pressed again and again walks the banners and fresh questions (at
 //             the main menu when no type shows a banner yet)
@@ -14,13 +15,12 @@
 // With --trap, the idle CPU and the close of EXECUTABLE, a window that enters the error trap
 // at once.
 // The keys that lead to a banner are found headless first, from the programs' menu table.
-// --check: exit 1 unless the idle CPU stays below PCT % of a core (default 1), every close
-// exits 0 within L ms (default 100) and the session grows the resident size by less than K KiB
-// (default 1024). Exit 77 when Xvfb or xdotool is missing.
+// --check: exit 1 unless the idle CPU stays below PCT % of a core at the banner and in the
+// error trap (--idle-limit, default 0.1) and at the entry field (--entry-idle-limit, default
+// 0.3), every close exits 0 within L ms (default 100) and the session grows the resident size
+// by less than K KiB (default 1024). Exit 77 when Xvfb or xdotool is missing.
 #include <dirent.h>
 #include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,48 +37,18 @@
 #include "tools/soak/catalog.h"
 #include "tools/soak/keys.h"
 #include "tools/soak/tracker.h"
-// X11 last: its macros (None, Bool, Status) would clash with names above.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "tools/window_probe/xserver.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using xserver::Screen;
+using xserver::WaitExit;
 using Clock = std::chrono::steady_clock;
 
 constexpr unsigned long kMenuPanel = 0x102060, kBannerFill = 0xFFF0A0, kWhite = 0xFFFFFF;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-bool OnPath(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-pid_t Spawn(const std::vector<std::string>& args, const std::string& display, bool quiet = false) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGTERM);  // no server or program outlives the probe
-    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
-    if (quiet) freopen("/dev/null", "w", stderr);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  return pid;
-}
-
-// Exit status once the process has ended, or nothing within the timeout.
-std::optional<int> WaitExit(pid_t pid, std::chrono::milliseconds timeout) {
-  const auto end = Clock::now() + timeout;
-  do {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::this_thread::sleep_for(200us);
-  } while (Clock::now() < end);
-  return std::nullopt;
-}
 
 // CPU time of every thread of a process, in seconds.
 double CpuSeconds(pid_t pid) {
@@ -94,6 +64,30 @@ double CpuSeconds(pid_t pid) {
     closedir(d);
   }
   return total;
+}
+
+// Percent of a core the process takes over the seconds.
+double IdlePercent(pid_t pid, double seconds) {
+  const double before = CpuSeconds(pid);
+  const auto begin = Clock::now();
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  return 100 * (CpuSeconds(pid) - before) / std::chrono::duration<double>(Clock::now() - begin).count();
+}
+
+// Types replay tokens into the window, 1 ms apart.
+bool Type(Screen& screen, xserver::WindowId w, const std::vector<std::string>& tokens) {
+  auto keySym = [](const std::string& token) -> std::string {
+    if (token == "ENTER") return "Return";
+    if (token == "SPACE") return "space";
+    if (token == "BS") return "BackSpace";
+    return token;  // digits
+  };
+  for (size_t from = 0; from < tokens.size(); from += 200) {
+    std::string cmd = "key --delay 1";
+    for (size_t i = from; i < tokens.size() && i < from + 200; ++i) cmd += " " + keySym(tokens[i]);
+    if (!screen.Xdotool(w, cmd)) return false;
+  }
+  return true;
 }
 
 // Waits until the process has taken less than 3 % of a core for 100 ms (the keys sent to it
@@ -161,134 +155,12 @@ class BannerFinder : public soak::Tracker, public plat::KeySource {
   bool banner_ = false, found_ = false;
 };
 
-// A window that is not on the screen yet answers an image request with an error: the request
-// then gives nothing, and is made again.
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
-
-class Screen {
- public:
-  bool Start() {
-    XSetErrorHandler(IgnoreXError);
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"},
-                  "", true);
-    close(fds[1]);
-    std::string number;
-    char ch;
-    while (read(fds[0], &ch, 1) == 1 && ch != '\n') number += ch;
-    close(fds[0]);
-    if (number.empty()) return false;
-    display_ = ":" + number;
-    for (int i = 0; i < 100 && !dpy_; ++i) {
-      dpy_ = XOpenDisplay(display_.c_str());
-      if (!dpy_) std::this_thread::sleep_for(50ms);
-    }
-    return dpy_ != nullptr;
-  }
-  ~Screen() {
-    if (dpy_) XCloseDisplay(dpy_);
-    if (xvfb_ > 0) kill(xvfb_, SIGTERM), WaitExit(xvfb_, 5s);
-  }
-  const std::string& display() const { return display_; }
-
-  Window Find(const std::string& name, std::chrono::milliseconds timeout) {
-    const auto end = Clock::now() + timeout;
-    while (Clock::now() < end) {
-      if (Window w = FindIn(DefaultRootWindow(dpy_), name)) return w;
-      std::this_thread::sleep_for(2ms);
-    }
-    return 0;
-  }
-  // Colour at a point of the page (1440 x 720 scaled to fit 1920 x 1080).
-  unsigned long PagePixel(Window w, int px, int py) {
-    const double s = 1920.0 / 1440.0;
-    const int x = static_cast<int>(px * s), y = static_cast<int>(py * s + (1080 - 720 * s) / 2);
-    XImage* img = XGetImage(dpy_, w, x, y, 1, 1, AllPlanes, ZPixmap);
-    if (!img) return 0xFFFFFFFF;
-    const unsigned long p = XGetPixel(img, 0, 0) & 0xFFFFFF;
-    XDestroyImage(img);
-    return p;
-  }
-  bool WaitForPixel(Window w, int px, int py, unsigned long want, std::chrono::milliseconds timeout) {
-    const auto end = Clock::now() + timeout;
-    while (Clock::now() < end) {
-      if (PagePixel(w, px, py) == want) return true;
-      std::this_thread::sleep_for(1ms);
-    }
-    return false;
-  }
-  // Orange ink (the error message) anywhere in a band of the page.
-  bool OrangeInk(Window w, int px1, int py1, int px2, int py2) {
-    const double s = 1920.0 / 1440.0, top = (1080 - 720 * s) / 2;
-    const int x = static_cast<int>(px1 * s), y = static_cast<int>(py1 * s + top);
-    const int wd = static_cast<int>((px2 - px1) * s), ht = static_cast<int>((py2 - py1) * s);
-    XImage* img = XGetImage(dpy_, w, x, y, static_cast<unsigned>(wd), static_cast<unsigned>(ht), AllPlanes, ZPixmap);
-    if (!img) return false;
-    bool found = false;
-    for (int j = 0; j < ht && !found; ++j)
-      for (int i = 0; i < wd && !found; ++i) {
-        const unsigned long p = XGetPixel(img, i, j);
-        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-        found = r > 200 && g > 90 && g < 150 && b < 60;
-      }
-    XDestroyImage(img);
-    return found;
-  }
-  void Close(Window w) {
-    XEvent ev{};
-    ev.xclient.type = ClientMessage;
-    ev.xclient.window = w;
-    ev.xclient.message_type = XInternAtom(dpy_, "WM_PROTOCOLS", False);
-    ev.xclient.format = 32;
-    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy_, "WM_DELETE_WINDOW", False));
-    ev.xclient.data.l[1] = CurrentTime;
-    XSendEvent(dpy_, w, False, NoEventMask, &ev);
-    XFlush(dpy_);
-  }
-  // Types replay tokens into the window (xdotool, 1 ms apart).
-  bool Type(Window w, const std::vector<std::string>& tokens) {
-    for (size_t from = 0; from < tokens.size(); from += 200) {
-      std::string cmd = "DISPLAY=" + display_ + " xdotool windowfocus --sync " + std::to_string(w) + " key --delay 1";
-      for (size_t i = from; i < tokens.size() && i < from + 200; ++i) cmd += " " + KeySym(tokens[i]);
-      if (std::system(cmd.c_str()) != 0) return false;
-    }
-    return true;
-  }
-
- private:
-  static std::string KeySym(const std::string& token) {
-    if (token == "ENTER") return "Return";
-    if (token == "SPACE") return "space";
-    if (token == "BS") return "BackSpace";
-    return token;  // digits
-  }
-  Window FindIn(Window w, const std::string& name) {
-    char* wname = nullptr;
-    if (XFetchName(dpy_, w, &wname) && wname) {
-      const bool match = name == wname;
-      XFree(wname);
-      if (match) return w;
-    }
-    Window root, parent, *children = nullptr;
-    unsigned n = 0;
-    Window found = 0;
-    if (XQueryTree(dpy_, w, &root, &parent, &children, &n)) {
-      for (unsigned i = 0; i < n && !found; ++i) found = FindIn(children[i], name);
-      if (children) XFree(children);
-    }
-    return found;
-  }
-  std::string display_;
-  pid_t xvfb_ = -1;
-  Display* dpy_ = nullptr;
-};
-
 struct Options {
   double idleSeconds = 10;
   int sessionKeys = 4000;
   double closeLimitMs = 100;
-  double idleLimit = 1;         // percent of a core
+  double idleLimit = 0.1;       // percent of a core, at a banner and in the error trap
+  double entryIdleLimit = 0.3;  // at an entry field, whose cursor flickers
   double growthLimitKiB = 1024;
   bool check = false;
 };
@@ -306,7 +178,7 @@ struct Verdict {
 // A started program and its window.
 struct Started {
   pid_t pid = -1;
-  Window window = 0;
+  xserver::WindowId window = 0;
   double toMenuMs = -1;
   ~Started() {
     if (pid > 0 && !WaitExit(pid, 0ms)) kill(pid, SIGKILL), WaitExit(pid, 2s);
@@ -315,10 +187,10 @@ struct Started {
 
 bool StartProgram(Screen& screen, const std::string& path, const std::string& name, Started& s) {
   const auto begin = Clock::now();
-  s.pid = Spawn({path}, screen.display());
+  s.pid = xserver::Spawn({path}, screen.display());
   s.window = screen.Find(name, 20s);
   if (!s.window) return false;
-  if (!screen.WaitForPixel(s.window, 700, 300, kMenuPanel, 20s)) return false;
+  if (screen.WaitForPixel(s.window, 700, 300, kMenuPanel, 20s) != kMenuPanel) return false;
   s.toMenuMs = Ms(Clock::now() - begin);
   return true;
 }
@@ -352,7 +224,7 @@ int ProbeProgram(const std::string& binDir, const std::string& name, const Optio
   const std::vector<std::string> toBanner = finder.Find();
   std::printf("%s\n", name.c_str());
 
-  // Start, idle at the banner, close there.
+  // Start, idle at the main menu's entry field, then at the banner; close there.
   {
     Started s;
     if (!StartProgram(screen, path, name, s)) {
@@ -360,28 +232,30 @@ int ProbeProgram(const std::string& binDir, const std::string& name, const Optio
       return 1;
     }
     std::printf("start to main menu: %.0f ms\n", s.toMenuMs);
-    std::string at = "the main menu's entry (no type shows a banner yet)";
-    if (!toBanner.empty()) {
+    std::this_thread::sleep_for(1s);
+    const double atEntry = IdlePercent(s.pid, o.idleSeconds);
+    std::printf("idle at the main menu's entry field over %.0f s: %.2f %% of a core\n", o.idleSeconds, atEntry);
+    v.Expect(atEntry < o.entryIdleLimit, "idle at the entry field below the limit");
+    if (toBanner.empty()) {
+      std::printf("no question type shows an any-key banner\n");
+    } else {
       std::string keys;
       for (auto& k : toBanner) keys += (keys.empty() ? "" : " ") + k;
-      at = "the any-key banner (keys " + keys + ")";
-      v.Expect(screen.Type(s.window, toBanner), "keys typed");
-      v.Expect(screen.WaitForPixel(s.window, 110, 675, kBannerFill, 10s), "banner shown");
+      v.Expect(Type(screen, s.window, toBanner), "keys typed");
+      v.Expect(screen.WaitForPixel(s.window, 110, 675, kBannerFill, 10s) == kBannerFill, "banner shown");
+      std::this_thread::sleep_for(1s);
+      const double atBanner = IdlePercent(s.pid, o.idleSeconds);
+      std::printf("idle at the any-key banner (keys %s) over %.0f s: %.2f %% of a core\n", keys.c_str(),
+                  o.idleSeconds, atBanner);
+      v.Expect(atBanner < o.idleLimit, "idle at the banner below the limit");
     }
-    std::this_thread::sleep_for(1s);
-    const double before = CpuSeconds(s.pid);
-    const auto begin = Clock::now();
-    std::this_thread::sleep_for(std::chrono::duration<double>(o.idleSeconds));
-    const double percent = 100 * (CpuSeconds(s.pid) - before) / std::chrono::duration<double>(Clock::now() - begin).count();
-    std::printf("idle at %s over %.0f s: %.2f %% of a core\n", at.c_str(), o.idleSeconds, percent);
-    v.Expect(percent < o.idleLimit, "idle below the limit");
     CloseAndTime(screen, s, toBanner.empty() ? "at the main menu" : "at the banner", o, v);
   }
   // Close during an entry: two digits typed at the main menu.
   {
     Started s;
     if (StartProgram(screen, path, name, s)) {
-      v.Expect(screen.Type(s.window, {"1", "2"}), "keys typed");
+      v.Expect(Type(screen, s.window, {"1", "2"}), "keys typed");
       std::this_thread::sleep_for(200ms);
       CloseAndTime(screen, s, "during an entry", o, v);
     }
@@ -400,7 +274,7 @@ int ProbeProgram(const std::string& binDir, const std::string& name, const Optio
       long first = -1;
       for (size_t from = 0; from < keys.size(); from += 100) {
         const size_t to = std::min(keys.size(), from + 100);
-        v.Expect(screen.Type(s.window, {keys.begin() + static_cast<long>(from), keys.begin() + static_cast<long>(to)}),
+        v.Expect(Type(screen, s.window, {keys.begin() + static_cast<long>(from), keys.begin() + static_cast<long>(to)}),
                  "keys typed");
         v.Expect(WaitIdle(s.pid, 60s), "keys handled");
         if (first < 0 && to >= warm) first = ResidentKiB(s.pid);
@@ -422,7 +296,7 @@ int ProbeTrap(const std::string& path, const Options& o) {
   if (!screen.Start()) return 1;
   Verdict v;
   Started s;
-  s.pid = Spawn({path}, screen.display());
+  s.pid = xserver::Spawn({path}, screen.display());
   std::string name = path.substr(path.find_last_of('/') + 1);
   s.window = screen.Find(name, 20s);
   v.Expect(s.window != 0, "window of " + name);
@@ -434,9 +308,7 @@ int ProbeTrap(const std::string& path, const Options& o) {
   }
   v.Expect(shown, "the error message on the page");
   std::this_thread::sleep_for(300ms);
-  const double seconds = std::min(o.idleSeconds, 3.0), before = CpuSeconds(s.pid);
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-  const double percent = 100 * (CpuSeconds(s.pid) - before) / seconds;
+  const double seconds = std::min(o.idleSeconds, 3.0), percent = IdlePercent(s.pid, seconds);
   std::printf("error trap shown; idle there over %.0f s: %.2f %% of a core\n", seconds, percent);
   v.Expect(percent < o.idleLimit, "idle below the limit");
   CloseAndTime(screen, s, "at the error trap", o, v);
@@ -447,7 +319,7 @@ int ProbeTrap(const std::string& path, const Options& o) {
 int Usage(const std::string& msg) {
   std::fprintf(stderr,
                "window_probe: %s\nusage: window_probe PROGRAM [--idle-seconds S] [--session-keys N] "
-               "[--close-limit-ms L] [--idle-limit PCT] [--growth-limit-kib K] [--check]\n"
+               "[--close-limit-ms L] [--idle-limit PCT] [--entry-idle-limit PCT] [--growth-limit-kib K] [--check]\n"
                "       window_probe --trap EXECUTABLE [--close-limit-ms L] [--idle-limit PCT] [--check]\n",
                msg.c_str());
   return 2;
@@ -464,7 +336,7 @@ int main(int argc, char** argv) {
     if (a == "--check") {
       o.check = true;
     } else if (a == "--trap" || a == "--idle-seconds" || a == "--session-keys" || a == "--close-limit-ms" ||
-               a == "--idle-limit" || a == "--growth-limit-kib") {
+               a == "--idle-limit" || a == "--entry-idle-limit" || a == "--growth-limit-kib") {
       if (i + 1 >= argc) return Usage("missing value for " + a);
       const std::string val = argv[++i];
       if (a == "--trap") {
@@ -477,6 +349,7 @@ int main(int argc, char** argv) {
       if (a == "--idle-seconds") o.idleSeconds = n;
       else if (a == "--session-keys") o.sessionKeys = static_cast<int>(n);
       else if (a == "--idle-limit") o.idleLimit = n;
+      else if (a == "--entry-idle-limit") o.entryIdleLimit = n;
       else if (a == "--growth-limit-kib") o.growthLimitKiB = n;
       else o.closeLimitMs = n;
     } else if (program.empty() && a[0] != '-') {
@@ -485,7 +358,7 @@ int main(int argc, char** argv) {
       return Usage("unknown option " + a);
     }
   }
-  if (!OnPath("Xvfb") || !OnPath("xdotool")) {
+  if (!xserver::OnPath("Xvfb") || !xserver::OnPath("xdotool")) {
     std::fprintf(stderr, "window_probe: Xvfb or xdotool not installed\n");
     return 77;
   }
