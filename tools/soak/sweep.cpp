@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/canvas.h"
+#include "platform/recorder.h"
 #include "tools/soak/keys.h"
 
 namespace soak {
@@ -15,6 +16,29 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr size_t kProblemsKept = 20;
+
+// FNV-1a over the lines of the trace the replay tool would write for the same run.
+class TraceDigest : public plat::DrawSink {
+ public:
+  void Draw(const plat::DrawOp& op) override { Add(plat::Recorder::Json({false, {}, op})); }
+  void KeyRead(const std::string& key) override { Add(plat::Recorder::Json({true, plat::Recorder::KeyName(key), {}})); }
+  void Add(const std::string& line) {
+    for (unsigned char c : line) h_ = (h_ ^ c) * 0x100000001b3ULL;
+    h_ = (h_ ^ '\n') * 0x100000001b3ULL;
+  }
+  std::string Hex() const {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h_));
+    return buf;
+  }
+
+ private:
+  uint64_t h_ = 0xcbf29ce484222325ULL;
+};
+
+// Numbers that name no item, typed before the real choice when digesting: the menu or item
+// line must show itself again for each.
+std::vector<std::string> NoItems(int items) { return {"0", std::to_string(items + 1), "5/2", "-1"}; }
 
 // One start of the program on one seed: into the type, `questions` questions, out again.
 class SweepRun : public Tracker, public plat::KeySource {
@@ -28,6 +52,7 @@ class SweepRun : public Tracker, public plat::KeySource {
     chose_ = {false, false};
     questions_ = keysInQuestion_ = 0;
     leftType_ = endless_ = false;
+    oddMenu_ = oddItems_ = 0;
   }
   std::string Replay() const {
     std::string keys;
@@ -53,8 +78,9 @@ class SweepRun : public Tracker, public plat::KeySource {
   void PromptChanged() override { pending_.clear(); }
 
  private:
-  void Number(int v) {
-    for (char c : std::to_string(v)) pending_.emplace_back(1, c);
+  void Number(int v) { Entry(std::to_string(v)); }
+  void Entry(const std::string& text) {
+    for (char c : text) pending_.emplace_back(1, c);
     pending_.emplace_back("\r");
   }
   const SweepOptions& options_;
@@ -63,20 +89,35 @@ class SweepRun : public Tracker, public plat::KeySource {
   std::deque<std::string> pending_;
   std::vector<std::string> tokens_;
   uint64_t keysInQuestion_ = 0;
+  size_t oddMenu_ = 0, oddItems_ = 0;  // numbers naming no item typed so far (digest walk)
 };
 
 std::string SweepRun::Poll() {
   if (pending_.empty()) {
     switch (where()) {
       case Where::kMainMenu:
-        if (chose_.chapter) throw plat::Stop{plat::Stop::kEnd};  // the chapter returned at once
+        if (chose_.chapter) {
+          if (!options_.digest) throw plat::Stop{plat::Stop::kEnd};  // the chapter returned at once
+          Number(shape().endItem);
+          break;
+        }
+        if (const auto odd = NoItems(PromptItems()); options_.digest && oddMenu_ < odd.size()) {
+          Entry(odd[oddMenu_++]);
+          break;
+        }
         chose_.chapter = true;
         Number(type_.chapter);
         break;
       case Where::kItemLine:
         if (chose_.item) {
           leftType_ = true;
-          throw plat::Stop{plat::Stop::kEnd};
+          if (!options_.digest) throw plat::Stop{plat::Stop::kEnd};
+          Number(PromptItems());  // the last item leaves the chapter
+          break;
+        }
+        if (const auto odd = NoItems(PromptItems()); options_.digest && oddItems_ < odd.size()) {
+          Entry(odd[oddItems_++]);
+          break;
         }
         chose_.item = true;
         Number(type_.item);
@@ -119,6 +160,7 @@ SweepResult RunSweep(const ProgramShape& shape, const SweepOptions& options) {
   check.where = [&run] { return run.Here(); };
   std::unique_ptr<plat::Canvas> canvas;
   if (options.raster) canvas = std::make_unique<plat::Canvas>(4.0 / 3.0);
+  TraceDigest digest;
   auto problem = [&](const std::string& what) {
     if (result.problems.size() < kProblemsKept) result.problems.push_back(what + ": " + run.Here());
   };
@@ -130,10 +172,12 @@ SweepResult RunSweep(const ProgramShape& shape, const SweepOptions& options) {
     if (chapterMissing) continue;
     SweepTypeResult tr;
     tr.id = type;
+    digest = TraceDigest();
     for (uint64_t s = options.firstSeed; s < options.firstSeed + options.seeds; ++s) {
       plat::Runtime rt;
       rt.AddSink(&check);
       if (canvas) rt.AddSink(canvas.get());
+      if (options.digest) rt.AddSink(&digest);
       rt.SetKeys(&run);
       rt.SetClock("12:00:00");
       rt.ForceSeed(static_cast<int64_t>(s));
@@ -160,6 +204,9 @@ SweepResult RunSweep(const ProgramShape& shape, const SweepOptions& options) {
         ++result.exceptions;
         problem(std::string("exception ") + e.what());
       }
+      if (options.digest)
+        digest.Add("end " + std::to_string(rt.trapped) + " " + std::to_string(result.faults + result.exceptions +
+                                                                                result.drawLimits + result.callLimits));
       if (run.endless_) {
         ++result.endless;
         problem("a question took " + std::to_string(options.keysPerQuestion) + " keys without reaching its end");
@@ -179,6 +226,7 @@ SweepResult RunSweep(const ProgramShape& shape, const SweepOptions& options) {
     if (chapterMissing) continue;
     const TypeStats& ts = run.types[type];
     tr.label = ts.label;
+    if (options.digest) tr.digest = digest.Hex();
     tr.questions = ts.questions;
     result.questions += ts.questions;
     if (ts.questions) tr.fewestDraws = ts.fewestDraws, tr.mostDraws = ts.mostDraws, tr.mostDrawsAt = ts.mostDrawsAt;
@@ -194,6 +242,14 @@ SweepResult RunSweep(const ProgramShape& shape, const SweepOptions& options) {
     if (result.problems.size() < kProblemsKept) result.problems.push_back(e);
   result.mismatches = run.mismatches;
   return result;
+}
+
+std::string SweepResult::DigestReport() const {
+  std::ostringstream r;
+  for (const SweepTypeResult& t : types)
+    r << program << " " << t.id.chapter << "." << t.id.item << " " << (t.notOffered ? "not-offered" : t.digest) << " "
+      << t.label << "\n";
+  return r.str();
 }
 
 int SweepResult::ExitCode() const {

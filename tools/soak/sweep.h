@@ -18,6 +18,10 @@ struct SweepOptions {
   bool raster = false;              // also rasterise every call at 4/3
   uint64_t drawLimit = 100'000;     // random draws one question may take
   uint64_t keysPerQuestion = 2000;  // keys a question may take before it counts as never ending
+  // Digest the full replay trace of each type (every drawing call and key read, as the replay
+  // tool writes them); the walk then also types numbers that name no item on the main menu and
+  // the item line, and leaves through the item line's last item and the menu's end item.
+  bool digest = false;
 };
 
 struct SweepTypeResult {
@@ -27,6 +31,7 @@ struct SweepTypeResult {
   uint64_t fewestDraws = 0, mostDraws = 0;
   std::string mostDrawsAt;
   bool notOffered = false;  // returned at once: not built yet
+  std::string digest;       // of the trace of every seed's run, in order (with options.digest)
 };
 
 struct SweepResult {
@@ -45,6 +50,8 @@ struct SweepResult {
   // error trap was entered; 4 a drawing check failed or the table does not match the program.
   int ExitCode() const;
   std::string Report() const;
+  // One line per type: "PROGRAM CHAPTER.ITEM DIGEST LABEL".
+  std::string DigestReport() const;
 };
 
 SweepResult RunSweep(const ProgramShape& shape, const SweepOptions& options);

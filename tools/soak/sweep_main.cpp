@@ -1,9 +1,12 @@
-// sweep PROGRAM|all [--seeds N] [--from S] [--questions Q] [--raster] [--report FILE]
+// sweep PROGRAM|all [--seeds N] [--from S] [--questions Q] [--raster] [--digest] [--report FILE]
 // Runs every question type of a program (or of every program) once per seed S .. S+N-1
 // (default 1 .. 1000): into the type from the main menu, Q questions (default 3), out again.
 // Checks every drawing call (coordinates finite, nothing visible off the page, no "-0"), caps
 // the random draws of a question and reports, per type, the fewest and most draws a question
-// took. Every problem comes with the replay command that shows it.
+// took. Every problem comes with the replay command that shows it. --digest prints instead one
+// line per type with a digest of the full replay trace of all its runs (the walk then also
+// types numbers that name no item and leaves through the menus): the same digests before and
+// after a change show that no page, key or draw changed.
 // Exit: 0 clean, 1 a fault outside the error trap, an exception, endless draws, drawing or
 // keys, 2 bad use, 3 the error trap was entered, 4 a drawing check failed or the menu table
 // does not match the program.
@@ -21,7 +24,7 @@ namespace {
 int Usage(const std::string& msg) {
   std::fprintf(stderr,
                "sweep: %s\nusage: sweep PROGRAM|all [--seeds N] [--from S] [--questions Q] [--raster] "
-               "[--report FILE]\n",
+               "[--digest] [--report FILE]\n",
                msg.c_str());
   return 2;
 }
@@ -55,8 +58,8 @@ int main(int argc, char** argv) {
   std::string report;
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--raster") {
-      options.raster = true;
+    if (a == "--raster" || a == "--digest") {
+      (a == "--raster" ? options.raster : options.digest) = true;
       continue;
     }
     if (i + 1 >= argc) return Usage("missing value for " + a);
@@ -80,7 +83,7 @@ int main(int argc, char** argv) {
   std::string text;
   for (const soak::ProgramShape* shape : shapes) {
     const soak::SweepResult result = soak::RunSweep(*shape, options);
-    const std::string part = result.Report();
+    const std::string part = options.digest ? result.DigestReport() : result.Report();
     std::fputs(part.c_str(), stdout);
     std::fflush(stdout);
     text += part;
