@@ -216,8 +216,8 @@ TEST(TarrockSolutionCheck, TwoVariableQuestionsAreSolutionsFiveTimesInNine) {
   const int questions = seeds * perRun;
   ASSERT_EQ(verdicts, questions);
   const int positive = questions - negative;
-  EXPECT_GT(positive, 2400);
-  EXPECT_LT(positive, 2600);
+  EXPECT_GT(positive, 2400) << positive << " of " << questions;
+  EXPECT_LT(positive, 2600) << positive << " of " << questions;
 }
 
 }  // namespace
