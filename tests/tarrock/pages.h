@@ -162,13 +162,10 @@ inline std::vector<std::string> ExpectedCalls(const std::vector<Mark>& marks, in
           t.SETU = 1, t.NASI = m.nasi;
           t.M1_s.clear(), t.M2_s = m.text;
           {
-            const size_t from = rig.rec.entries.size();
+            const size_t before = columns ? AllOps(rig).size() : 0;
             t.SolveByElimination();
             if (columns) {
               const auto ops = AllOps(rig);
-              const size_t before = static_cast<size_t>(std::count_if(
-                  rig.rec.entries.begin(), rig.rec.entries.begin() + static_cast<long>(from),
-                  [](const plat::Recorder::Entry& e) { return !e.isKey; }));
               columns->push_back(Decode(ops, before, ops.size(), 639));
             }
           }
