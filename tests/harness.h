@@ -73,12 +73,6 @@ struct Rig {
     for (auto& op : VisibleTexts()) s += op.text;
     return s;
   }
-  // Keys read so far.
-  int KeysRead() const {
-    int n = 0;
-    for (auto& e : rec.entries) n += e.isKey;
-    return n;
-  }
   // The drawing calls made after the n-th key read (0: before the first) up to the next one.
   std::vector<DrawOp> AfterKey(int n) const {
     std::vector<DrawOp> out;
