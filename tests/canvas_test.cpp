@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/palette.h"
-#include "programs/quenby/quenby.h"
 #include "tests/harness.h"
+#include "toolkit/lesson.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ int InkedPixels(plat::Canvas& c, int x1, int y1, int x2, int y2) {
 
 TEST(Canvas, BannersAndCursorLeaveNothingBehind) {
   Rig rig("k 1 ENTER", 1, /*withCanvas=*/true);
-  quenby::Quenby q(rig.rt);
+  kit::Lesson q(rig.rt);
   rig.rt.SetDrawWidth(3);
   q.KAIX = 1056, q.KAIY = 648;
   rig.Run([&] {

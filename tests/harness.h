@@ -73,6 +73,16 @@ struct Rig {
     for (auto& op : VisibleTexts()) s += op.text;
     return s;
   }
+  // The drawing calls made after the n-th key read (0: before the first) up to the next one.
+  std::vector<DrawOp> AfterKey(int n) const {
+    std::vector<DrawOp> out;
+    int read = 0;
+    for (auto& e : rec.entries) {
+      if (e.isKey) ++read;
+      else if (read == n) out.push_back(e.op);
+    }
+    return out;
+  }
   std::vector<std::string> Trace() const {
     std::vector<std::string> out;
     for (auto& e : rec.entries) out.push_back(plat::Recorder::Json(e));
@@ -90,6 +100,22 @@ inline std::vector<float> FirstDraws(long long seed, int count) {
   std::vector<float> out;
   for (int i = 0; i < count; ++i) out.push_back(rt.Rnd());
   return out;
+}
+
+// The texts drawn at y (a prompt line, drawn character by character) in drawing order.
+inline std::string TextAt(const std::vector<DrawOp>& ops, float y) {
+  std::string s;
+  for (auto& op : ops)
+    if (op.kind == DrawOp::kText && op.y1 == y) s += op.text;
+  return s;
+}
+
+// The texts drawn on the page above the prompt band (y below 630) in drawing order.
+inline std::string PageText(const std::vector<DrawOp>& ops) {
+  std::string s;
+  for (auto& op : ops)
+    if (op.kind == DrawOp::kText && op.y1 < 630) s += op.text;
+  return s;
 }
 
 // True for an erase: a box with these corners, border and fill in colour 15.

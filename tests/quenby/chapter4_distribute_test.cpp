@@ -40,10 +40,21 @@ TEST(Chapter4, ItemsOpenTheirTypes) {
     EXPECT_EQ(heading.x, c.x);
     EXPECT_EQ(heading.colours, Paint(c.text, c.colour));
     EXPECT_TRUE(heading.contiguous);
-    // the page was whitened from the top-left corner on entry
-    bool whitened = false;
-    for (auto& b : run.rig.Ops(DrawOp::kBox)) whitened |= b.x1 == 0 && b.y1 == 0 && b.fill == 15 && b.x2 >= 1320;
-    EXPECT_TRUE(whitened);
+    // Once the item is read, the type whitens the page from the top-left corner before its
+    // heading (the main menu's own erase came before the item line and does not count).
+    const auto& es = run.rig.rec.entries;
+    size_t itemRead = 0;
+    for (size_t i = 0; i < es.size(); ++i)
+      if (es[i].isKey) itemRead = i;
+    size_t whitened = es.size(), firstText = es.size();
+    for (size_t i = itemRead + 1; i < es.size(); ++i) {
+      const DrawOp& op = es[i].op;
+      if (whitened == es.size() && op.kind == DrawOp::kBox && op.x1 == 0 && op.y1 == 0 && op.colour == 15 &&
+          op.fill == 15 && op.x2 >= 1320 && op.y2 >= 720)
+        whitened = i;
+      if (firstText == es.size() && op.kind == DrawOp::kText && op.y1 < 630) firstText = i;
+    }
+    EXPECT_LT(whitened, firstText) << "no whitening between the item and the heading";
   }
 }
 

@@ -116,12 +116,28 @@ TEST(SolvaneChapter2Graphs, EquationFromConditionsOverManySeeds) {
   ExpectQuestionBoxes(two, 2);
 }
 
+// The parallel condition in its place, worked out from the seed's first draws: a from 1 to 5
+// and its coin (2 negative), b and its coin, c from 1 to 9 and its coin, then the slope
+// condition (3: parallel), the intercept condition and the coin (2: the intercept's first).
 TEST(SolvaneChapter2Graphs, ParallelConditionExample) {
-  SolvaneRun run(MenuKeys(2, 5), "x", 542);
-  ASSERT_EQ(run.s.T_a(1), 2);
-  ASSERT_EQ(run.s.T_a(3), -7);
-  const bool first = run.s.X_sa(1) == "グラフが直線 y=2x-7 に平行";
-  ExpectPieces(run, {{0, "グラフが直線 y=2x-7 に平行", 3, 156, first ? 80.f : 130.f}}, 1, false);
+  struct ParallelCase {
+    long long seed;
+    bool parallelFirst;
+  };
+  for (const ParallelCase& c : {ParallelCase{13, true}, ParallelCase{542, false}}) {
+    SCOPED_TRACE("seed " + std::to_string(c.seed));
+    const std::vector<float> d = testing_harness::FirstDraws(c.seed, 9);
+    auto whole = [](float r, float n, float k) { return std::floor(r * n + k); };
+    auto sign = [&](float r) { return whole(r, 2, 1) == 2 ? -1.f : 1.f; };
+    const float a = whole(d[0], 5, 1) * sign(d[1]), b = whole(d[2], 5, 1) * sign(d[3]);
+    const float cc = whole(d[4], 9, 1) * sign(d[5]);
+    ASSERT_EQ(whole(d[6], 3, 1), 3) << "the parallel condition";
+    ASSERT_NE(cc, b) << "a question that stays when c equals b";
+    ASSERT_EQ(whole(d[8], 2, 1) == 1, c.parallelFirst);
+    const std::string text = "グラフが直線 y=" + Coef(a) + "x" + Sgn(cc) + " に平行";
+    SolvaneRun run(MenuKeys(2, 5), "x", c.seed);
+    ExpectPieces(run, {{0, text, 3, 156, c.parallelFirst ? 80.f : 130.f}}, 1, false);
+  }
 }
 
 // ---- the graph types ----

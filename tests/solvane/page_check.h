@@ -170,6 +170,10 @@ inline bool Contains(const std::vector<DrawOp>& ops, const std::vector<DrawOp>& 
 
 // One piece drawn in these calls, in its place and colour, call for call.
 inline ::testing::AssertionResult Shows(const std::vector<DrawOp>& ops, const Formula& f) {
+  const bool inks = std::any_of(f.ops.begin(), f.ops.end(), [](const DrawOp& op) {
+    return op.kind == DrawOp::kText || op.kind == DrawOp::kLine;
+  });
+  if (!inks) return ::testing::AssertionFailure() << "\"" << f.text << "\" draws nothing to look for";
   if (Contains(ops, f.ops)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "\"" << f.text << "\" at (" << f.x << ", " << f.y << ") in colour "
                                        << f.colour << " is not drawn there";

@@ -195,21 +195,29 @@ TEST(TarrockSolutionCheck, ItemLineAndLeaving) {
 }
 
 // The offset of a coordinate is 0 in 5 draws of 9: so many questions of type ② end with the
-// positive verdict.
+// positive verdict. Over 4,500 questions 5/9 gives 2,500 (a standard deviation of 33) and 1/2
+// gives 2,250; the band takes 2,500 within three deviations and 2,250 nowhere near it.
 TEST(TarrockSolutionCheck, TwoVariableQuestionsAreSolutionsFiveTimesInNine) {
-  int positive = 0;
-  const int runs = 900;
-  for (int seed = 1; seed <= runs; ++seed) {
-    Rig rig(Keys(2, 6), seed);
+  const int seeds = 1500, perRun = 3;
+  int verdicts = 0, negative = 0;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    std::string keys = Keys(2, 6);
+    for (int q = 1; q < perRun; ++q) keys += "2 ENTER " + Repeat("x", 6);
+    Rig rig(keys, seed);
     tarrock::Tarrock t(rig.rt);
     rig.Run([&] { t.MainStartup(); });
-    std::string verdict;
-    for (const Glyph& g : AllGlyphs(rig))
-      if (g.colour == 5) verdict += g.ch;
-    positive += verdict == "左辺=右辺だから解である。";
+    // Each verdict is one line in the answer colour: "左辺=右辺 だから 解である。" or "左辺≠右辺 ...".
+    for (const DrawOp& op : rig.Ops(DrawOp::kText)) {
+      if (op.colour != 5) continue;
+      verdicts += op.text == "解";
+      negative += op.text == "≠";
+    }
   }
-  EXPECT_GT(positive, runs * 5 / 9 - 60);
-  EXPECT_LT(positive, runs * 5 / 9 + 60);
+  const int questions = seeds * perRun;
+  ASSERT_EQ(verdicts, questions);
+  const int positive = questions - negative;
+  EXPECT_GT(positive, 2400) << positive << " of " << questions;
+  EXPECT_LT(positive, 2600) << positive << " of " << questions;
 }
 
 }  // namespace

@@ -181,16 +181,30 @@ TEST(TarrockElimination, AnswersSolveTheSystemsShown) {
   }
 }
 
-// Every type takes its keys, returns to the item line on 1, and ⑤ returns to the main menu.
+// 0, 6 and 5/2 show the item line again; each type opens with its label, returns to the item
+// line on 1 (type ① after one more key, for its note), and ⑤ returns to the main menu.
 TEST(TarrockElimination, ItemLineLeadsToEachTypeAndBack) {
-  for (const char* item : {"1", "2", "3"}) {
-    SCOPED_TRACE(item);
-    Rig rig(std::string("2 ENTER 0 ENTER 6 ENTER ") + item + " ENTER " + Repeat("x", 15) + "2 ENTER " +
-                Repeat("x", 15) + "1 ENTER " + (std::string(item) == "1" ? "x " : "") + "5 ENTER 6 ENTER",
-            9);
+  const std::string line = "①たすひく　②加減倍数　③加減一般　④代入　⑤終了";
+  for (int item = 1; item <= 3; ++item) {
+    SCOPED_TRACE("item " + std::to_string(item));
+    KeyScript k;
+    const int entered = k.Add("2 ENTER");
+    std::vector<int> again;
+    for (const char* entry : {"0 ENTER", "6 ENTER", "5 / 2 ENTER"}) again.push_back(k.Add(entry));
+    const int opened = k.Add(std::to_string(item) + " ENTER");
+    k.Add(Repeat("x", 15) + "2 ENTER " + Repeat("x", 15));
+    const int left = k.Add(item == 1 ? "1 ENTER x" : "1 ENTER");
+    const int menu = k.Add("5 ENTER");
+    k.Add("6 ENTER");
+    Rig rig(k.keys, 9);
     tarrock::Tarrock t(rig.rt);
     EXPECT_TRUE(rig.Run([&] { t.MainStartup(); }));
     EXPECT_FALSE(rig.rt.trapped);
+    EXPECT_EQ(testing_harness::TextAt(rig.AfterKey(entered), 666), line);
+    for (int key : again) ExpectItemLineAgain(rig, key, line);
+    ExpectTypePage(rig, opened, "連立方程式を解きなさい。例" + std::to_string(item) + "　");
+    EXPECT_EQ(testing_harness::TextAt(rig.AfterKey(left), 666), line) << "the item line after leaving";
+    ExpectMainMenu(rig, menu);
   }
 }
 

@@ -258,14 +258,38 @@ TEST(TarrockChain, RowsInTurnAndAnswersSolveTheChain) {
   }
 }
 
-// The item line: ④ returns to the main menu; 0, 5 and a fraction that is no item show it again.
+// The item line: 0, 5 and 5/2 show it again; each type opens with its heading and returns to
+// the line on 1 and one more key; ④ returns to the main menu.
 TEST(TarrockVariousSystems, ItemLine) {
-  Rig rig("3 ENTER 0 ENTER 5 ENTER 5 / 2 ENTER 1 ENTER " + Repeat("x", 20) + "1 ENTER x 2 ENTER " +
-              Repeat("x", 20) + "1 ENTER x 3 ENTER " + Repeat("x", 17) + "1 ENTER x 4 ENTER 6 ENTER",
-          4);
+  const std::string line = "①かっこ　②分数　③Α＝Ｂ＝Ｃ　④終了";
+  KeyScript k;
+  const int entered = k.Add("3 ENTER");
+  std::vector<int> again;
+  for (const char* entry : {"0 ENTER", "5 ENTER", "5 / 2 ENTER"}) again.push_back(k.Add(entry));
+  struct Visit {
+    int item, keys;
+    int opened = 0, left = 0;
+  };
+  std::vector<Visit> visits = {{1, 20}, {2, 20}, {3, 17}};
+  for (Visit& v : visits) {
+    v.opened = k.Add(std::to_string(v.item) + " ENTER");
+    k.Add(Repeat("x", v.keys));
+    v.left = k.Add("1 ENTER x");
+  }
+  const int menu = k.Add("4 ENTER");
+  k.Add("6 ENTER");
+  Rig rig(k.keys, 4);
   tarrock::Tarrock t(rig.rt);
   EXPECT_TRUE(rig.Run([&] { t.MainStartup(); }));
   EXPECT_FALSE(rig.rt.trapped);
+  EXPECT_EQ(testing_harness::TextAt(rig.AfterKey(entered), 666), line);
+  for (int key : again) ExpectItemLineAgain(rig, key, line);
+  for (const Visit& v : visits) {
+    SCOPED_TRACE("item " + std::to_string(v.item));
+    ExpectTypePage(rig, v.opened, "例" + std::to_string(v.item) + "　次の連立方程式を解きなさい。");
+    EXPECT_EQ(testing_harness::TextAt(rig.AfterKey(v.left), 666), line) << "the item line after leaving";
+  }
+  ExpectMainMenu(rig, menu);
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
+#include "platform/palette.h"
 #include "programs/tarrock/tarrock.h"
 #include "tests/tarrock/glyphs.h"
 
@@ -348,7 +352,24 @@ TEST(TarrockSolver, AnyWholeSolutionIsFoundAndShown) {
   }
 }
 
-// The page as a pupil sees it, for a look by eye.
+// Pixels of the page rectangle (x1,y1)-(x2,y2) in palette colour `colour` exactly.
+int PixelsOf(plat::Canvas& c, int colour, int x1, int y1, int x2, int y2) {
+  const plat::Rgb& rgb = plat::kPalette[static_cast<size_t>(colour)];
+  const uint32_t want = static_cast<uint32_t>(rgb.r) << 16 | static_cast<uint32_t>(rgb.g) << 8 | rgb.b;
+  int n = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) {
+      uint32_t v;
+      std::memcpy(&v, c.Pixels() + static_cast<size_t>(y) * static_cast<size_t>(c.Stride()) + static_cast<size_t>(x) * 4,
+                  4);
+      n += (v & 0xFFFFFF) == want;
+    }
+  return n;
+}
+
+// The page as a pupil sees it, written out for a look by eye. It must show 2x+3y=12, 3x-2y=5
+// solved (x = 3, y = 2): each line's ink in its colour in the band of its row, and nothing left
+// of the column nor below the answer.
 TEST(TarrockSolver, DrawsAPageToLookAt) {
   SolverRig s(Repeat("x", kKeys), true);
   s.SetSystem(2, 3, 12, 3, -2, 5);
@@ -360,6 +381,36 @@ TEST(TarrockSolver, DrawsAPageToLookAt) {
   s.t.SETU = 1;
   ASSERT_TRUE(s.rig.Run([&] { s.t.SolveByElimination(); }));
   EXPECT_TRUE(s.rig.canvas->WritePng(testing_harness::OutputPath("tarrock-solver.png")));
+
+  struct RowInk {
+    const char* what;
+    int x1, x2, y;  // the row's pen cells from x1 to x2 at y
+    int colour;
+  };
+  const RowInk rows[] = {
+      {"例3", 480, 575, 30, 3},
+      {"2x+3y=12…①", 575, 900, 30, 0},
+      {"3x-2y=5…②", 575, 900, 80, 0},
+      {"①×3-②×2", 544, 760, 130, 3},
+      {"6x+9y=36", 534, 760, 180, 0},
+      {"6x-4y=10", 534, 760, 230, 0},
+      {"13y=26", 588, 760, 280, 0},
+      {"y=2", 798, 880, 280, 3},
+      {"この値を②に代入して", 480, 820, 340, 7},
+      {"3x-2×2=5", 480, 720, 390, 0},
+      {"3x-4=5", 480, 680, 440, 0},
+      {"3x=5+4=9", 480, 720, 490, 0},
+      {"x=3", 480, 570, 550, 3},
+      {"答 x=3,y=2", 596, 880, 550, 5},
+  };
+  plat::Canvas& page = *s.rig.canvas;
+  for (const RowInk& r : rows)
+    EXPECT_GT(PixelsOf(page, r.colour, r.x1, r.y - 2, r.x2, r.y + 30), 20) << r.what;
+  EXPECT_EQ(PixelsOf(page, 0, 0, 0, 470, 700) + PixelsOf(page, 3, 0, 0, 470, 700) +
+                PixelsOf(page, 5, 0, 0, 470, 700),
+            0)
+      << "left of the column";
+  EXPECT_EQ(PixelsOf(page, 0, 0, 600, 1439, 719) + PixelsOf(page, 5, 0, 600, 1439, 719), 0) << "below the answer";
 }
 
 }  // namespace

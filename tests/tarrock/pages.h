@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -103,8 +104,10 @@ inline std::vector<std::string> VisibleCalls(const Rig& rig, size_t from = 0) {
   return out;
 }
 
-// What the marks draw after `keys` key presses, on a program with start-up's font and pen.
-inline std::vector<std::string> ExpectedCalls(const std::vector<Mark>& marks, int keys) {
+// What the marks draw after `keys` key presses, on a program with start-up's font and pen; when
+// `columns` is given, it receives the glyphs each solver mark drew, when the solver ran to its end.
+inline std::vector<std::string> ExpectedCalls(const std::vector<Mark>& marks, int keys,
+                                              std::vector<std::vector<Glyph>>* columns = nullptr) {
   Rig rig(Repeat("x", keys));
   tarrock::Tarrock t(rig.rt);
   rig.rt.SetFontName("ｺﾞｼｯｸ");
@@ -158,7 +161,14 @@ inline std::vector<std::string> ExpectedCalls(const std::vector<Mark>& marks, in
           t.X = t.XI2 = endX;
           t.SETU = 1, t.NASI = m.nasi;
           t.M1_s.clear(), t.M2_s = m.text;
-          t.SolveByElimination();
+          {
+            const size_t before = columns ? AllOps(rig).size() : 0;
+            t.SolveByElimination();
+            if (columns) {
+              const auto ops = AllOps(rig);
+              columns->push_back(Decode(ops, before, ops.size(), 639));
+            }
+          }
           pressed += kSolverKeys;
           break;
       }
@@ -205,6 +215,8 @@ struct TypeRun {
   }
 };
 
+void ExpectSolvedColumn(const std::vector<Glyph>& column, const Mark& solve);
+
 // Replays the run key by key: after each key the visible calls from the type's erase on entry
 // are those the marks give for that many keys.
 inline void ExpectPagesKeyByKey(const TypeRun& run, long long seed, const std::vector<Mark>& marks) {
@@ -228,6 +240,47 @@ inline void ExpectPagesKeyByKey(const TypeRun& run, long long seed, const std::v
       return;
     }
   }
+  // The solver's columns drawn above stand for the page only if they are right: each is checked
+  // by arithmetic on what it shows against the system the marks give.
+  std::vector<std::vector<Glyph>> columns;
+  ExpectedCalls(marks, run.Total(), &columns);
+  std::vector<const Mark*> solves;
+  for (const Mark& m : marks)
+    if (m.kind == Mark::kSolve) solves.push_back(&m);
+  ASSERT_EQ(columns.size(), solves.size()) << "a solver that does not run to its end";
+  for (size_t c = 0; c < solves.size(); ++c) {
+    SCOPED_TRACE("solver column " + std::to_string(c + 1));
+    ExpectSolvedColumn(columns[c], *solves[c]);
+  }
+}
+
+// Keys built step by step; each step gives the number of keys read once it is typed.
+struct KeyScript {
+  std::string keys;
+  int count = 0;
+  int Add(const std::string& tokens) {
+    std::istringstream in(tokens);
+    for (std::string t; in >> t;) keys += t + " ", ++count;
+    return count;
+  }
+};
+
+// What an item line shows after the key that ends an entry: the line at (16, 666) again with
+// nothing drawn above the band, the main menu's panel, or a question type's page.
+inline void ExpectItemLineAgain(const Rig& rig, int key, const std::string& line) {
+  const auto after = rig.AfterKey(key);
+  EXPECT_EQ(testing_harness::TextAt(after, 666), line) << "after key " << key;
+  EXPECT_EQ(testing_harness::PageText(after), "") << "after key " << key;
+}
+inline void ExpectMainMenu(const Rig& rig, int key) {
+  const auto after = rig.AfterKey(key);
+  EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const DrawOp& op) {
+    return op.kind == DrawOp::kBox && op.x1 == 22 && op.y1 == 10 && op.x2 == 1342 && op.y2 == 610 && op.fill == 10;
+  })) << "the main menu after key " << key;
+}
+inline void ExpectTypePage(const Rig& rig, int key, const std::string& heading) {
+  const std::string page = testing_harness::PageText(rig.AfterKey(key));
+  EXPECT_EQ(page.substr(0, std::min(page.size(), heading.size())), heading) << "after key " << key;
 }
 
 // Glyphs drawn since the last erase of the box (x1,y1)-(x2,y2), above the band.
@@ -270,6 +323,95 @@ inline bool ParseLinear(const std::string& line, float& a, float& b, float& c) {
 // The answer line "答 x=..,y=.." as glyphs (the blank is not drawn).
 inline bool ParseAnswer(const std::string& answer, int& x, int& y) {
   return std::sscanf(answer.c_str(), "答x=%d,y=%d", &x, &y) == 2;
+}
+
+// A row of the column read as the numbers of ax+by=c (a letter that is not shown counts 0).
+struct Row {
+  float a = 0, b = 0, c = 0;
+  bool operator==(const Row&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Row& r) {
+  return os << r.a << "x " << std::showpos << r.b << "y =" << std::noshowpos << r.c;
+}
+
+// "ax+by=c", "ax=c" or "by=c" at the start of a line.
+inline bool ReadRow(const std::string& line, Row& row) {
+  static const std::regex re(R"(^([+-]?\d*)x(?:([+-]\d*)y)?=([+-]?\d+)|^([+-]?\d*)y=([+-]?\d+))");
+  std::smatch m;
+  if (!std::regex_search(line, m, re)) return false;
+  if (m[3].matched) {
+    row = {CoefficientValue(m[1]), m[2].matched ? CoefficientValue(m[2]) : 0, std::stof(m[3])};
+  } else {
+    row = {0, CoefficientValue(m[4]), std::stof(m[5])};
+  }
+  return true;
+}
+
+// The elimination column one solver call drew (rows 50 apart from its first, the operation
+// line at 100, the multiplied rows at 150 and 200 with "+)" or "-)" beside the second, the
+// result under the rule at 250, the values in colour 3 from there down), checked against the
+// system it was given: the first rows show the system; the multiplied rows are the equations
+// times the multipliers the operation line names; the row under the rule is their sum or
+// difference with one letter gone; the values shown satisfy both equations and, with an answer
+// line, are its values.
+inline void ExpectSolvedColumn(const std::vector<Glyph>& column, const Mark& solve) {
+  ASSERT_FALSE(column.empty());
+  const Row eq1{solve.system[0], solve.system[1], solve.system[2]};
+  const Row eq2{solve.system[3], solve.system[4], solve.system[5]};
+  float top = column.front().y;
+  for (const Glyph& g : column) top = std::min(top, g.y);
+  const auto lines = Lines(column);
+  auto line = [&](float dy) {
+    const auto it = lines.find(static_cast<int>(top + dy));
+    return it == lines.end() ? std::string() : it->second;
+  };
+  Row r;
+  ASSERT_TRUE(ReadRow(line(0), r)) << line(0);
+  EXPECT_EQ(r, eq1);
+  ASSERT_TRUE(ReadRow(line(50), r)) << line(50);
+  EXPECT_EQ(r, eq2);
+
+  static const std::regex operation(R"(^①(?:×(\d+))?([+-])(?:②|③)(?:×(\d+))?$)");
+  std::smatch m;
+  const std::string opLine = line(100);
+  ASSERT_TRUE(std::regex_match(opLine, m, operation)) << opLine;
+  const float m1 = m[1].matched ? std::stof(m[1]) : 1, m2 = m[3].matched ? std::stof(m[3]) : 1;
+  const float sign = m[2] == "+" ? 1 : -1;
+  Row p, q, result;
+  ASSERT_TRUE(ReadRow(line(150), p)) << line(150);
+  ASSERT_TRUE(ReadRow(line(200), q)) << line(200);
+  EXPECT_EQ(p, (Row{m1 * eq1.a, m1 * eq1.b, m1 * eq1.c})) << "first equation times " << m1;
+  EXPECT_EQ(q, (Row{m2 * eq2.a, m2 * eq2.b, m2 * eq2.c})) << "second equation times " << m2;
+  EXPECT_EQ(line(206), sign > 0 ? "+)" : "-)");
+  ASSERT_TRUE(ReadRow(line(250), result)) << line(250);
+  const Row sum{p.a + sign * q.a, p.b + sign * q.b, p.c + sign * q.c};
+  EXPECT_TRUE(sum.a == 0 || sum.b == 0) << "no letter vanishes in " << sum;
+  EXPECT_EQ(result, sum);
+
+  // The values: colour-3 lines "x=n" and "y=n" from the result row down.
+  std::map<int, std::string> valueLines;
+  for (const Glyph& g : column)
+    if (g.colour == 3 && g.y >= top + 250) valueLines[static_cast<int>(g.y)] += g.ch;
+  std::map<char, int> value;
+  static const std::regex statement(R"(^([xy])=(-?\d+)$)");
+  for (const auto& [y, text] : valueLines)
+    if (std::regex_match(text, m, statement)) value[m.str(1)[0]] = std::stoi(m[2]);
+  ASSERT_EQ(value.size(), 2u) << "values shown for x and y";
+  const float x = static_cast<float>(value['x']), y = static_cast<float>(value['y']);
+  EXPECT_EQ(eq1.a * x + eq1.b * y, eq1.c) << "x=" << x << ", y=" << y;
+  EXPECT_EQ(eq2.a * x + eq2.b * y, eq2.c) << "x=" << x << ", y=" << y;
+  std::string answer;
+  for (const Glyph& g : column)
+    if (g.colour == 5) answer += g.ch;
+  if (solve.nasi == 0) {
+    int ax = 0, ay = 0;
+    ASSERT_TRUE(ParseAnswer(answer, ax, ay)) << answer;
+    EXPECT_EQ(ax, value['x']);
+    EXPECT_EQ(ay, value['y']);
+  } else {
+    EXPECT_EQ(answer, "");
+  }
 }
 
 }  // namespace tarrock_test
