@@ -101,7 +101,7 @@ void MakeTexts(Quenby& q, const ColumnType& type) {
   }
   for (int k = 1; k <= 3; ++k) q.F_sa(k) = kit::SignedText(q.F_a(k));
   if (q.F_a(3) == 0) q.F_sa(3).clear();
-  for (int k : {1, 3, 5}) Shape(q, q.T_sa(k), &kit::Lesson::DropPlus);
+  for (int k : {1, 3, 5}) DropPlusOf(q, q.T_sa(k));
   for (int k = 1; k <= 6; ++k) q.T_sa(k) = PadLeft(q.T_sa(k), 4);
   for (int k = 1; k <= 3; ++k) q.F_sa(k) = PadLeft(q.F_sa(k), 3);
   if (type.subtract) {

@@ -77,8 +77,6 @@ const StepTable kSubtractSummary = {
     {false, "⑤　同類項をまとめる。", 0, Ref::XI1, 0, Ref::YI1, 60, Copy::XY},
 };
 
-void DropPlusOf(Quenby& q, std::string& text) { Shape(q, text, &kit::Lesson::DropPlus); }
-
 // An integer from 2 to 9, negated when the coin P comes up 2.
 float SignedCoefficient(Quenby& q) {
   float c = Int(q.Rnd() * 8 + 2);

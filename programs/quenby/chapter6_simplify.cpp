@@ -64,8 +64,6 @@ float TwoSided(Quenby& q, float low, float high) {
 // A zero product of a negative number is written as 0, never as -0.
 float NoNegativeZero(float v) { return v == 0 ? 0 : v; }
 
-void DropPlusOf(Quenby& q, std::string& text) { Shape(q, text, &kit::Lesson::DropPlus); }
-
 }  // namespace
 
 void Quenby::ValueSimplified() {

@@ -140,5 +140,7 @@ class Quenby : public kit::Lesson {
 std::string TermText(float v);
 // Runs one of the toolkit's text routines (DropPlus, BracketNegative, ...) on a text.
 void Shape(Quenby& q, std::string& text, void (kit::Lesson::*routine)());
+// The one most used: DropPlus on a text.
+void DropPlusOf(Quenby& q, std::string& text);
 
 }  // namespace quenby

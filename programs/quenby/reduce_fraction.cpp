@@ -9,7 +9,7 @@ void Quenby::ReduceFraction() {
     return;
   }
   // A denominator of 1 and a zero numerator are settled before reducing and leave DS, DB, X3
-  // and X4 as they were.
+  // and X4 as they were: quenby reads the gcd and lcm only of fractions it reduces.
   if (DB == 1) {
     YAK = 4;
   } else if (DS == 0) {

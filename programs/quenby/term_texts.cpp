@@ -11,4 +11,6 @@ void Shape(Quenby& q, std::string& text, void (kit::Lesson::*routine)()) {
   text = q.A_s;
 }
 
+void DropPlusOf(Quenby& q, std::string& text) { Shape(q, text, &kit::Lesson::DropPlus); }
+
 }  // namespace quenby

@@ -10,8 +10,8 @@ void Solvane::ReduceFraction() {
     E1 = DS, E2 = 0, YAK = 0;
   } else {
     X1 = DS < 0 ? -DS : DS, X2 = DB < 0 ? -DB : DB;
-    // A magnitude of 1 skips the Euclid loop (X1, X2 and LB8 keep what they hold); a zero
-    // numerator is reduced like any other, to the whole number 0.
+    // A magnitude of 1 takes a shortcut to the loop's gcd and lcm (X1, X2 keep the magnitudes,
+    // LB8 what it held); with no kinds 4 and 5 here, a zero numerator reduces to the whole 0.
     if (X1 == 1) {
       X3 = 1, X4 = X2;
     } else if (X2 == 1) {

@@ -11,7 +11,8 @@ void Tarrock::ReduceFraction() {
   YAK1 = DB * DS < 0 ? -1 : 1;
   const float magS = std::fabs(DS), magB = std::fabs(DB);
   // Zero and unit denominators and a zero numerator are settled before reducing, each with its
-  // own gcd and lcm: the fraction addition and the solver read X3, X4 after every call.
+  // own gcd and lcm: the elimination solver takes X4 as a least common multiple also when a
+  // coefficient is 1.
   if (DB == 0) {
     YAK = 0;
     X3 = magS, X4 = 0;
