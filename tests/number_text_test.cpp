@@ -2,7 +2,6 @@
 // quenby's fraction reducer.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "programs/quenby/quenby.h"
@@ -174,7 +173,6 @@ TEST(ReduceByGcd, SignNumbersKindAndMarkup) {
     const kit::ReducedFraction r = kit::ReduceByGcd(c.ds, c.db, c.gcd);
     EXPECT_EQ(r.sign, c.sign);
     EXPECT_EQ(r.numerator, c.numerator);
-    EXPECT_FALSE(std::signbit(r.numerator) && r.numerator == 0) << "a zero numerator is no negative zero";
     EXPECT_EQ(r.denominator, c.denominator);
     EXPECT_EQ(r.kind, c.kind);
     EXPECT_EQ(kit::ValueMarkup(r.numerator, r.denominator), c.markup);

@@ -9,8 +9,7 @@ namespace kit {
 ReducedFraction ReduceByGcd(float ds, float db, float gcd) {
   ReducedFraction r;
   r.sign = ds * db < 0 ? -1.0f : 1.0f;
-  const float numerator = r.sign * plat::Div(ds < 0 ? -ds : ds, gcd);
-  r.numerator = numerator == 0 ? 0 : numerator;
+  r.numerator = r.sign * plat::Div(ds < 0 ? -ds : ds, gcd);
   r.denominator = plat::Div(db < 0 ? -db : db, gcd);
   if (r.denominator == 1) r.kind = 1;
   else if (r.denominator == db && r.sign > 0) r.kind = 3;

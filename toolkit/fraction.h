@@ -8,7 +8,7 @@ namespace kit {
 
 struct ReducedFraction {
   float sign;         // -1 when numerator and denominator have opposite signs, else 1
-  float numerator;    // reduced, with the fraction's sign (never a negative zero)
+  float numerator;    // reduced, with the fraction's sign
   float denominator;  // reduced, positive
   float kind;         // FractionKind: 1 a whole number, 3 as given and positive, 2 any other
 };
