@@ -13,7 +13,9 @@
 
 #include "platform/basic.h"
 #include "platform/runtime.h"
+#include "toolkit/fraction.h"
 #include "toolkit/step_table.h"
+#include "toolkit/term_text.h"
 
 namespace kit {
 
@@ -170,6 +172,9 @@ class Lesson {
   void BracketNegative();
   static float FloorMod(float a, float b);
   void GcdLcmLoop();
+  // The reducers' general step: the Euclid loop on the magnitudes of ds and db (both not 0),
+  // leaving X1 to X4 and LB8 as it does, then the fraction divided through by X3.
+  ReducedFraction ReduceByEuclid(float ds, float db);
 
   // Step tables: draws each row in turn (see step_table.h).
   void DrawSteps(const StepTable& table, const std::vector<std::string>& args = {});

@@ -1,7 +1,10 @@
-// Number texts, sign handling of term texts, and the Euclid loop.
+// Number texts, term texts, sign handling of term texts, and the Euclid loop.
 #include "toolkit/lesson.h"
 
 #include <utility>
+
+#include "toolkit/fraction.h"
+#include "toolkit/term_text.h"
 
 namespace kit {
 
@@ -39,6 +42,28 @@ void Lesson::BracketNegative() {
   if (A_s.find('-') != std::string::npos) A_s = "(" + A_s + ")";
 }
 
+std::string NumberTextOf(float v) {
+  std::string text;
+  for (char c : Str(v))
+    if (c != ' ') text += c;
+  return text;
+}
+
+std::string CoefficientText(float v) { return v == 1 ? "" : v == -1 ? "-" : NumberTextOf(v); }
+
+std::string SignedText(float v) { return v > 0 ? "+" + NumberTextOf(v) : NumberTextOf(v); }
+
+std::string SignedWithZeroText(float v) { return v >= 0 ? "+" + NumberTextOf(v) : NumberTextOf(v); }
+
+std::string BracketedText(float v) { return v < 0 ? "(" + NumberTextOf(v) + ")" : NumberTextOf(v); }
+
+std::string SignedCoefficientText(float v) { return v > 0 ? "+" + CoefficientText(v) : CoefficientText(v); }
+
+std::string PadLeft(const std::string& text, int width) {
+  const int n = KLen(text);
+  return n >= width ? text : std::string(static_cast<size_t>(width - n), ' ') + text;
+}
+
 float Lesson::FloorMod(float a, float b) { return a - b * Int(Div(a, b)); }
 
 void Lesson::GcdLcmLoop() {
@@ -49,6 +74,13 @@ void Lesson::GcdLcmLoop() {
   }
   X3 = X1;
   X4 = Div(LB8, X3);
+}
+
+ReducedFraction Lesson::ReduceByEuclid(float ds, float db) {
+  X1 = ds < 0 ? -ds : ds;
+  X2 = db < 0 ? -db : db;
+  GcdLcmLoop();
+  return ReduceByGcd(ds, db, X3);
 }
 
 }  // namespace kit

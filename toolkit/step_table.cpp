@@ -8,6 +8,8 @@
 
 namespace kit {
 
+std::string Slot(int n) { return "{" + std::to_string(n) + "}"; }
+
 std::string FillStepText(const std::string& text, const std::vector<std::string>& args) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {

@@ -27,6 +27,9 @@ struct Step {
 
 using StepTable = std::vector<Step>;
 
+// The placeholder "{n}" that stands for the n-th text handed to DrawSteps.
+std::string Slot(int n);
+
 // The text of a row with its placeholders filled in: "{N}" (digits only) becomes the N-th text, or
 // nothing when there is no N-th; any other brace ("{x}", "{a,b}") stays as written.
 std::string FillStepText(const std::string& text, const std::vector<std::string>& args);

@@ -5,21 +5,15 @@ namespace quenby {
 
 using namespace plat;
 using kit::Copy;
+using kit::PadLeft;
 using kit::Ref;
+using kit::Slot;
 using kit::StepTable;
 
 namespace {
 
 // Texts handed to the step tables, in this order.
 enum Arg { kT1 = 1, kT2, kF1, kT3, kT4, kF2, kT5, kT6, kF3, kX1, kX2, kX3 };
-
-std::string Slot(int arg) { return "{" + std::to_string(arg) + "}"; }
-
-// Blanks in front of a text to make it `width` characters long.
-std::string PadLeft(const std::string& text, int width) {
-  const int n = KLen(text);
-  return n >= width ? text : std::string(static_cast<size_t>(width - n), ' ') + text;
-}
 
 const StepTable kAddSummary = {
     {false, "   <縦書きの加法>", 3, Ref::XI1, 0, Ref::YI1, 0, Copy::Y},
@@ -103,22 +97,11 @@ void MakeTexts(Quenby& q, const ColumnType& type) {
   q.RefreshNumberTexts();
   for (int k = 1; k <= 6; ++k) {
     const float c = q.T_a(k);
-    std::string& text = q.T_sa(k);
-    if (c == 0) text.clear();
-    else if (c == 1) text = "+";
-    else if (c == -1) text = "-";
-    else if (c > 0) text = "+" + text;
-    if (c != 0) text += k % 2 == 1 ? "a" : "b";
+    q.T_sa(k) = c == 0 ? "" : TermText(c) + (k % 2 == 1 ? "a" : "b");
   }
-  for (int k = 1; k <= 3; ++k) {
-    if (q.F_a(k) > 0) q.F_sa(k) = "+" + q.F_sa(k);
-  }
+  for (int k = 1; k <= 3; ++k) q.F_sa(k) = kit::SignedText(q.F_a(k));
   if (q.F_a(3) == 0) q.F_sa(3).clear();
-  for (int k : {1, 3, 5}) {
-    q.A_s = q.T_sa(k);
-    q.DropPlus();
-    q.T_sa(k) = q.A_s;
-  }
+  for (int k : {1, 3, 5}) DropPlusOf(q, q.T_sa(k));
   for (int k = 1; k <= 6; ++k) q.T_sa(k) = PadLeft(q.T_sa(k), 4);
   for (int k = 1; k <= 3; ++k) q.F_sa(k) = PadLeft(q.F_sa(k), 3);
   if (type.subtract) {

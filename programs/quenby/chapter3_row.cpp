@@ -77,19 +77,6 @@ const StepTable kSubtractSummary = {
     {false, "⑤　同類項をまとめる。", 0, Ref::XI1, 0, Ref::YI1, 60, Copy::XY},
 };
 
-// A coefficient before its letter: nothing for 0 and 1, "-" for -1, else the number;
-// a positive one gets "+" in front.
-std::string CoefficientText(float c, const std::string& numberText) {
-  std::string s = (c == 0 || c == 1) ? "" : c == -1 ? "-" : numberText;
-  return c > 0 ? "+" + s : s;
-}
-
-void DropPlusOf(Quenby& q, std::string& text) {
-  q.A_s = text;
-  q.DropPlus();
-  text = q.A_s;
-}
-
 // An integer from 2 to 9, negated when the coin P comes up 2.
 float SignedCoefficient(Quenby& q) {
   float c = Int(q.Rnd() * 8 + 2);
@@ -120,7 +107,7 @@ void MakeSubtractQuestion(Quenby& q) {
   q.T_a(3) = -q.T_a(3);
   q.T_a(4) = -q.T_a(4);
   q.MakeRowSums();
-  for (int k = 1; k <= 4; ++k) q.F_sa(k) = CoefficientText(q.F_a(k), q.F_sa(k));
+  for (int k = 1; k <= 4; ++k) q.F_sa(k) = TermText(q.F_a(k));
   DropPlusOf(q, q.T_sa(1));
   DropPlusOf(q, q.F_sa(3));
   DropPlusOf(q, q.T_sa(5));
@@ -162,7 +149,7 @@ void Quenby::MakeRowSums() {
   T_a(6) = T_a(2) + T_a(4);
   for (int k = 1; k <= 6; ++k) T_a(10 + k) = T_a(k);
   RefreshNumberTexts();
-  for (int k = 1; k <= 6; ++k) T_sa(k) = CoefficientText(T_a(k), T_sa(k));
+  for (int k = 1; k <= 6; ++k) T_sa(k) = TermText(T_a(k));
 }
 
 // The collected terms T$(15) and T$(16) from T$(5) (plus already dropped) and T$(6).

@@ -173,12 +173,6 @@ std::string SignedTerm(float v, const std::string& numberText) {
   return v > 0 ? "+" + numberText : numberText;
 }
 
-void Shape(Quenby& q, std::string& text, void (kit::Lesson::*routine)()) {
-  q.A_s = text;
-  (q.*routine)();
-  text = q.A_s;
-}
-
 void MeasureBracketMinus(Quenby& q) {
   q.A_s = "(-";
   q.MeasureFormula();

@@ -114,8 +114,6 @@ void StrikeProduct(Quenby& q, const Strike& s);
 float Coin(Quenby& q);
 // A term's signed text: "+" for 1, "-" for -1, else the number, with "+" in front when positive.
 std::string SignedTerm(float v, const std::string& numberText);
-// Runs one of the toolkit's text routines (DropPlus, DropSign, ...) on a text.
-void Shape(Quenby& q, std::string& text, void (kit::Lesson::*routine)());
 // LLT = the width of "(-", the bracket and minus in front of a negative term.
 void MeasureBracketMinus(Quenby& q);
 

@@ -64,26 +64,6 @@ float TwoSided(Quenby& q, float low, float high) {
 // A zero product of a negative number is written as 0, never as -0.
 float NoNegativeZero(float v) { return v == 0 ? 0 : v; }
 
-// A coefficient as a term: nothing for 0, a bare sign for 1 and -1, "+" before a positive one.
-std::string TermForm(float v, const std::string& numberText) {
-  if (v == 0) return "";
-  if (v == 1) return "+";
-  if (v == -1) return "-";
-  return v > 0 ? "+" + numberText : numberText;
-}
-
-void DropPlusOf(Quenby& q, std::string& text) {
-  q.A_s = text;
-  q.DropPlus();
-  text = q.A_s;
-}
-
-void BracketNegativeOf(Quenby& q, std::string& text) {
-  q.A_s = text;
-  q.BracketNegative();
-  text = q.A_s;
-}
-
 }  // namespace
 
 void Quenby::ValueSimplified() {
@@ -132,9 +112,9 @@ void Quenby::SimplifiedQuestion() {
   auto& Fs = F_sa;
   RefreshNumberTexts();
   if (F(1) == -1) Fs(1) = "-";
-  Fs(4) = TermForm(F(4), Fs(4));
+  Fs(4) = TermText(F(4));
   if (F(8) > 0) Fs(8) = "+" + Fs(8);
-  for (float k : {2, 3, 5, 6, 7, 8, 9, 10, 11, 12}) Ts(k) = TermForm(T(k), Ts(k));
+  for (float k : {2, 3, 5, 6, 7, 8, 9, 10, 11, 12}) Ts(k) = TermText(T(k));
 
   Erase(U_a(31), V_a(31), U_a(31) + 600, V_a(31) + 1300);
   XI1 = U_a(31), YI1 = V_a(31);
@@ -151,8 +131,8 @@ void Quenby::SimplifiedQuestion() {
   Ts(22) = T(12) == 0 ? "" : Ts(12) + "y";
   DrawRows(kCollectRows);
 
-  if (F(5) < 0) BracketNegativeOf(*this, Fs(5));
-  if (F(6) < 0) BracketNegativeOf(*this, Fs(6));
+  if (F(5) < 0) Shape(*this, Fs(5), &kit::Lesson::BracketNegative);
+  if (F(6) < 0) Shape(*this, Fs(6), &kit::Lesson::BracketNegative);
   if (T(11) == 0) Ts(21) = "";
   else if (T(11) == 1) Ts(21) = "1*" + Fs(5);
   else if (T(11) == -1) Ts(21) = "-1*" + Fs(5);

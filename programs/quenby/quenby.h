@@ -34,7 +34,6 @@ class Quenby : public kit::Lesson {
   // ---- fraction reducer ----
   float DS = 0, DB = 0, YAK = 0;  // the markup of the result goes to A2_s
   void ReduceFraction();
-  void GcdLcm();
 
   // ---- shared by the chapters ----
   float NO = 0;      // bank entry of the current question
@@ -135,5 +134,13 @@ class Quenby : public kit::Lesson {
   struct ValueType;
   void RunValueType(const ValueType& type);
 };
+
+// A coefficient as a term after another: nothing for 0 (a zero term drops out of the line),
+// else the toolkit's signed coefficient ("+" for 1, "-" for -1, +3, -3).
+std::string TermText(float v);
+// Runs one of the toolkit's text routines (DropPlus, BracketNegative, ...) on a text.
+void Shape(Quenby& q, std::string& text, void (kit::Lesson::*routine)());
+// The one most used: DropPlus on a text.
+void DropPlusOf(Quenby& q, std::string& text);
 
 }  // namespace quenby

@@ -3,49 +3,22 @@
 
 namespace quenby {
 
-using namespace plat;
-
-void Quenby::GcdLcm() {
-  X1 = DS;
-  X2 = DB;
-  GcdLcmLoop();
-}
-
 void Quenby::ReduceFraction() {
-  const float sign = DS * DB < 0 ? -1.0f : 1.0f;
-  const float givenDB = DB;
   if (DB == 0) {
     YAK = 0;
     return;
   }
+  // A denominator of 1 and a zero numerator are settled before reducing and leave DS, DB, X3
+  // and X4 as they were: quenby reads the gcd and lcm only of fractions it reduces.
   if (DB == 1) {
     YAK = 4;
   } else if (DS == 0) {
     YAK = 5;
   } else {
-    DS = DS < 0 ? -DS : DS;
-    DB = DB < 0 ? -DB : DB;
-    GcdLcm();
-    DS = sign * Div(DS, X3);
-    DB = Div(DB, X3);
-    if (DB == 1) YAK = 1;
-    else if (DB == givenDB && sign > 0) YAK = 3;
-    else YAK = 2;
+    const kit::ReducedFraction r = ReduceByEuclid(DS, DB);
+    DS = r.numerator, DB = r.denominator, YAK = r.kind;
   }
-  A_s = Str(DS);
-  StripBlanks();
-  std::string num = A_s;
-  A_s = Str(DB);
-  StripBlanks();
-  std::string den = A_s;
-  if (YAK == 4 || YAK == 1) {
-    A2_s = num;
-  } else if (YAK == 5) {
-    A2_s = std::string(1, '0');  // not a literal assign: g++ 12 warns falsely on it
-  } else {
-    if (!num.empty() && num[0] == '-') num.erase(0, 1);
-    A2_s = std::string(sign < 0 ? "-" : "") + "ﾀ" + num + "/" + den + "ﾀ";
-  }
+  A2_s = kit::ValueMarkup(DS, DB);
 }
 
 }  // namespace quenby

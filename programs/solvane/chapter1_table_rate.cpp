@@ -16,23 +16,16 @@ namespace {
 
 const char kItemLine[] = "①代入　②表完成　③1次関数判定　④変化の割合　⑤終了";
 
-// A whole number from 1 to n, made negative when the coin P = INT(RND*2) gives 0.
-float SignedDraw(Solvane& s, float n) {
-  const float v = s.RandomWhole(n, 1);
-  s.P = s.RandomWhole(2, 0);
-  return s.P == 0 ? -v : v;
-}
-
 // The line y = ax + b: a = F(1) from 1 to 5 and b = F(2) from 1 to 7, each with its sign coin.
 void DrawLine(Solvane& s) {
-  s.F_a(1) = SignedDraw(s, 5);
-  s.F_a(2) = SignedDraw(s, 7);
+  s.F_a(1) = s.SignedDrawCoinZero(5);
+  s.F_a(2) = s.SignedDrawCoinZero(7);
 }
 
 // F$(11) the slope as a coefficient and F$(2) the constant as a signed term.
 void LineTexts(Solvane& s) {
-  s.F_sa(11) = Solvane::Coefficient(s.F_a(1));
-  s.F_sa(2) = Solvane::Signed(s.F_a(2));
+  s.F_sa(11) = CoefficientText(s.F_a(1));
+  s.F_sa(2) = SignedText(s.F_a(2));
 }
 
 // Every question's page: erased, margins at 40 and 121, the first line at 30.
@@ -120,13 +113,13 @@ void Solvane::Substitute() {
   Erase(0, 0, 1320, 1300);
   AINP = 3;
   while (AINP != 1) {
-    T_a(1) = SignedDraw(*this, 7);
+    T_a(1) = SignedDrawCoinZero(7);
     DrawLine(*this);
     T_a(2) = F_a(1) * T_a(1);
     T_a(3) = T_a(2) + F_a(2);
     RefreshNumberTexts();
     LineTexts(*this);
-    T_sa(11) = Bracketed(T_a(1));
+    T_sa(11) = BracketedText(T_a(1));
     NewPage(*this);
     DrawSteps(kSubstitute, {F_sa(11), F_sa(2), T_sa(1), F_sa(1), T_sa(11), T_sa(2), T_sa(3)});
     AskNextStep();
@@ -146,7 +139,7 @@ void Solvane::CompleteTable() {
     }
     RefreshNumberTexts();
     LineTexts(*this);
-    for (int i = 1; i <= 4; ++i) T_sa(20 + i) = Bracketed(T_a(i));
+    for (int i = 1; i <= 4; ++i) T_sa(20 + i) = BracketedText(T_a(i));
     NewPage(*this);
     DrawSteps(kTableQuestion, {F_sa(11), F_sa(2)});
 

@@ -130,8 +130,8 @@ void Solvane::NameIntercept() {
       if (P == 2) T_a(i) = -T_a(i);
     }
     RefreshNumberTexts();
-    T_sa(11) = Coefficient(T_a(1));
-    T_sa(12) = Signed(T_a(2));
+    T_sa(11) = CoefficientText(T_a(1));
+    T_sa(12) = SignedText(T_a(2));
     XI0 = 80, XI1 = 116, YI1 = 30;
     Erase(HIDARI, UE, HIDARI + 600, UE + 300);
     DrawSteps(kInterceptSteps, {T_sa(11), T_sa(12), T_sa(2)});

@@ -14,26 +14,12 @@ using kit::StepTable;
 
 namespace {
 
-// A whole number from 1 to n, made negative when the coin P = INT(RND*2 + 1) gives 2.
-float SignedDraw(Solvane& s, float n) {
-  const float v = s.RandomWhole(n, 1);
-  s.P = s.RandomWhole(2, 1);
-  return s.P == 2 ? -v : v;
-}
-
-// A whole number from 1 to 5, made negative when the coin P = INT(RND*2) gives 0.
-float Intercept(Solvane& s) {
-  const float v = s.RandomWhole(5, 1);
-  s.P = s.RandomWhole(2, 0);
-  return s.P == 0 ? -v : v;
-}
-
 // Slope a = T(1) and intercept b = T(2) with their texts: T$(11) a as a coefficient, T$(12)
 // b as a signed term; T$(1), T$(2) stay plain.
 void SlopeInterceptTexts(Solvane& s) {
   s.RefreshNumberTexts();
-  s.T_sa(11) = Solvane::Coefficient(s.T_a(1));
-  s.T_sa(12) = Solvane::Signed(s.T_a(2));
+  s.T_sa(11) = CoefficientText(s.T_a(1));
+  s.T_sa(12) = SignedText(s.T_a(2));
 }
 
 // The erase box of one question: 600 by 300 from (HIDARI, UE).
@@ -135,8 +121,8 @@ void GraphPage(Solvane& s, const char* heading, const GraphLine& one, const Grap
 void Solvane::NameSlopeIntercept() {
   EnterWordType(*this);
   while (AINP != 1) {
-    T_a(1) = SignedDraw(*this, 5);
-    T_a(2) = SignedDraw(*this, 5);
+    T_a(1) = SignedDraw(5, 1, P);
+    T_a(2) = SignedDraw(5, 1, P);
     SlopeInterceptTexts(*this);
     QuestionBox(*this);
     DrawSteps(kSlopeSteps, {T_sa(11), T_sa(12), T_sa(1), T_sa(2)});
@@ -150,13 +136,13 @@ void Solvane::EquationFromConditions() {
     // One condition on the slope and one on the intercept, in either order. A parallel line
     // with the answer's intercept would be the answer itself: such a question is drawn again.
     do {
-      T_a(1) = SignedDraw(*this, 5);
-      T_a(2) = SignedDraw(*this, 5);
-      T_a(3) = SignedDraw(*this, 9);
+      T_a(1) = SignedDraw(5, 1, P);
+      T_a(2) = SignedDraw(5, 1, P);
+      T_a(3) = SignedDraw(9, 1, P);
       P = RandomWhole(3, 1);
     } while (P == 3 && T_a(3) == T_a(2));
     SlopeInterceptTexts(*this);
-    T_sa(3) = Signed(T_a(3));
+    T_sa(3) = SignedText(T_a(3));
     F_sa(1) = "グラフの傾きが" + T_sa(1);
     F_sa(2) = "変化の割合が" + T_sa(1);
     F_sa(3) = "グラフが直線 y=" + T_sa(11) + "x" + T_sa(3) + " に平行";
@@ -180,13 +166,13 @@ void Solvane::WholeSlopeGraphs() {
   while (AINP != 1) {
     T_a(1) = RandomWhole(5, 1);
     T_a(2) = -RandomWhole(5, 1);
-    T_a(3) = Intercept(*this);
-    T_a(4) = Intercept(*this);
+    T_a(3) = SignedDrawCoinZero(5);
+    T_a(4) = SignedDrawCoinZero(5);
     RefreshNumberTexts();
     if (T_a(1) == 1) T_sa(1) = "";
     if (T_a(2) == -1) T_sa(2) = "-";
-    T_sa(13) = Signed(T_a(3));
-    T_sa(14) = Signed(T_a(4));
+    T_sa(13) = SignedText(T_a(3));
+    T_sa(14) = SignedText(T_a(4));
     GraphPage(*this, "Q1 次の1次関数のグラフをかきなさい。", {T_sa(1), 1, T_a(1)}, {T_sa(2), 1, T_a(2)});
   }
 }
@@ -205,11 +191,11 @@ void Solvane::FractionSlopeGraphs() {
       X_sa(k) = A2_s;
       T_a(k) = DB, F_a(k) = DS;
     }
-    T_a(3) = Intercept(*this);
-    T_a(4) = Intercept(*this);
+    T_a(3) = SignedDrawCoinZero(5);
+    T_a(4) = SignedDrawCoinZero(5);
     RefreshNumberTexts();
-    T_sa(13) = Signed(T_a(3));
-    T_sa(14) = Signed(T_a(4));
+    T_sa(13) = SignedText(T_a(3));
+    T_sa(14) = SignedText(T_a(4));
     GraphPage(*this, "Q2 次の1次関数のグラフをかきなさい。", {X_sa(1), T_a(1), F_a(1)}, {X_sa(2), T_a(2), F_a(2)});
   }
 }

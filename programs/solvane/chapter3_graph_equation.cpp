@@ -17,13 +17,6 @@ namespace {
 
 const char kItemLine[] = "①グラフ→式整数　②分数　③傾きと1点　④切片と1点　⑤2点傾き　⑥2点連立　⑦終了";
 
-// A whole number from 1 to n, made negative when its coin (P or P1) gives 2.
-float SignedDraw(Solvane& s, float n, float& coin) {
-  const float v = s.RandomWhole(n, 1);
-  coin = s.RandomWhole(2, 1);
-  return coin == 2 ? -v : v;
-}
-
 // The plane of both graph types: x from -5 to 5, y from -7 to 7, 40 units a cell, grid and scale
 // numbers on; the line y = ax + b on it in colour 0. Its origin lies at (922, 330).
 void GraphWithLine(Solvane& s, float a, float b) {
@@ -118,15 +111,15 @@ void Solvane::EquationFromWholeGraph() {
   EnterEquationType();
   while (AINP != 1) {
     do {
-      T_a(1) = SignedDraw(*this, 3, P);
+      T_a(1) = SignedDraw(3, 1, P);
       T_a(2) = std::fabs(T_a(1));
-      F_a(1) = SignedDraw(*this, 3, P1);
+      F_a(1) = SignedDraw(3, 1, P1);
       F_a(2) = T_a(1) + F_a(1);
     } while (F_a(1) == FMAESU);
     FMAESU = F_a(1);
     RefreshNumberTexts();
-    T_sa(11) = Coefficient(T_a(1));
-    F_sa(11) = Signed(F_a(1));
+    T_sa(11) = CoefficientText(T_a(1));
+    F_sa(11) = SignedText(F_a(1));
     F_s = T_a(1) > 0 ? "上へ" : "下へ";
 
     StartEquationQuestion();
@@ -150,11 +143,11 @@ void Solvane::EquationFromFractionGraph() {
       P = RandomWhole(2, 1);
       if (P == 2) T_a(1) = -T_a(1);
       T_a(2) = std::fabs(T_a(1));
-      F_a(1) = SignedDraw(*this, 3, P1);
+      F_a(1) = SignedDraw(3, 1, P1);
       F_a(2) = T_a(1) + F_a(1);
     } while (std::fabs(F_a(2)) > 6);
     RefreshNumberTexts();
-    F_sa(11) = Signed(F_a(1));
+    F_sa(11) = SignedText(F_a(1));
     F_s = T_a(1) > 0 ? "上へ" : "下へ";
     DS = T_a(1), DB = T_a(3);
     ReduceFraction();

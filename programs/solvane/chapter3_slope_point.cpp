@@ -14,20 +14,13 @@ using kit::StepTable;
 
 namespace {
 
-// A whole number from k to k + n - 1, made negative when the coin P1 gives 2.
-float SignedDraw(Solvane& s, float n, float k) {
-  const float v = s.RandomWhole(n, k);
-  s.P1 = s.RandomWhole(2, 1);
-  return s.P1 == 2 ? -v : v;
-}
-
 // Slope a = T(1), intercept b = F(1) and the point (x, y) = (T(2), F(2)) on y = ax + b, with
 // y within -10 to 10; x is never 0 or ±1.
 void DrawLineAndPoint(Solvane& s) {
   do {
-    s.T_a(1) = SignedDraw(s, 5, 1);
-    s.F_a(1) = SignedDraw(s, 3, 1);
-    s.T_a(2) = SignedDraw(s, 5, 2);
+    s.T_a(1) = s.SignedDraw(5, 1, s.P1);
+    s.F_a(1) = s.SignedDraw(3, 1, s.P1);
+    s.T_a(2) = s.SignedDraw(5, 2, s.P1);
     s.F_a(2) = s.T_a(1) * s.T_a(2) + s.F_a(1);
   } while (std::fabs(s.F_a(2)) > 10);
 }
@@ -119,10 +112,10 @@ void Solvane::EquationFromSlopeAndPoint() {
     T_a(3) = T_a(1) * T_a(2);
     T_a(4) = -T_a(3);
     RefreshNumberTexts();
-    T_sa(11) = Coefficient(T_a(1));
-    F_sa(11) = Signed(F_a(1));
-    T_sa(22) = Bracketed(T_a(2));
-    T_sa(4) = Signed(T_a(4));
+    T_sa(11) = CoefficientText(T_a(1));
+    F_sa(11) = SignedText(F_a(1));
+    T_sa(22) = BracketedText(T_a(2));
+    T_sa(4) = SignedText(T_a(4));
 
     StartEquationQuestion();
     DrawSteps(kQuestion, {"Q3　", "yがxの1次関数で、そのグラフの傾きが", T_sa(1), T_sa(2), F_sa(2)});
@@ -141,9 +134,9 @@ void Solvane::EquationFromInterceptAndPoint() {
     T_a(3) = -F_a(1);
     T_a(4) = F_a(2) + T_a(3);
     RefreshNumberTexts();
-    T_sa(11) = Coefficient(T_a(1));
-    F_sa(11) = Signed(F_a(1));
-    T_sa(3) = Signed(T_a(3));
+    T_sa(11) = CoefficientText(T_a(1));
+    F_sa(11) = SignedText(F_a(1));
+    T_sa(3) = SignedText(T_a(3));
     DS = T_a(4), DB = T_a(2);
     ReduceFraction();
     RAB_sa(2) = A3_s;

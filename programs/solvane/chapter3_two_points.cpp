@@ -9,23 +9,11 @@ namespace solvane {
 
 using namespace plat;
 using kit::Copy;
+using kit::PadLeft;
 using kit::Ref;
 using kit::StepTable;
 
 namespace {
-
-// A whole number from k to k + n - 1, made negative when the coin P1 gives 2.
-float SignedDraw(Solvane& s, float n, float k) {
-  const float v = s.RandomWhole(n, k);
-  s.P1 = s.RandomWhole(2, 1);
-  return s.P1 == 2 ? -v : v;
-}
-
-// Blanks in front of a text to make it `width` characters long.
-std::string PadLeft(const std::string& text, int width) {
-  const int n = KLen(text);
-  return n >= width ? text : std::string(static_cast<size_t>(width - n), ' ') + text;
-}
 
 // The line through (x1, y1) = (T(2), F(2)) and (x2, y2) = (T(3), F(3)): slope a = T(1) drawn as
 // ±(k to k+n-1) and different from FMAESU, which takes it at once; intercept b = F(1) from ±1
@@ -35,10 +23,10 @@ template <typename FirstX>
 void DrawTwoPoints(Solvane& s, float slopeCount, float slopeFrom, FirstX firstX, float x2Count, float x2From,
                    float limit) {
   for (;;) {
-    s.T_a(1) = SignedDraw(s, slopeCount, slopeFrom);
+    s.T_a(1) = s.SignedDraw(slopeCount, slopeFrom, s.P1);
     if (s.T_a(1) == s.FMAESU) continue;
     s.FMAESU = s.T_a(1);
-    s.F_a(1) = SignedDraw(s, 3, 1);
+    s.F_a(1) = s.SignedDraw(3, 1, s.P1);
     s.T_a(2) = firstX();
     s.T_a(3) = s.RandomWhole(x2Count, x2From);
     s.F_a(2) = s.T_a(1) * s.T_a(2) + s.F_a(1);
@@ -131,11 +119,11 @@ void Solvane::SlopeFromTwoPoints() {
     T_a(22) = -T_a(2);
     F_a(22) = 0 - F_a(2);
     RefreshNumberTexts();
-    F_sa(12) = Bracketed(F_a(2));
-    T_sa(12) = Bracketed(T_a(2));
+    F_sa(12) = BracketedText(F_a(2));
+    T_sa(12) = BracketedText(T_a(2));
     // y1 subtracted, written as the addition of -y1; a first point on the x axis adds 0.
-    F_sa(22) = F_a(2) == 0 ? "+0" : Signed(F_a(22));
-    T_sa(22) = Signed(T_a(22));
+    F_sa(22) = F_a(2) == 0 ? "+0" : SignedText(F_a(22));
+    T_sa(22) = SignedText(T_a(22));
 
     StartEquationQuestion();
     DrawSteps(Question("Q5　", 5, "を通るとき、この1次関数の傾きを求めなさい。"),
@@ -181,8 +169,8 @@ void Solvane::EquationFromTwoPoints() {
     T_a(6) = -T_a(5);
     RefreshNumberTexts();
     T_sa(12) = T_a(2) == 1 ? "" : T_sa(2);
-    F_sa(11) = Signed(F_a(1));
-    T_sa(6) = Signed(T_a(6));
+    F_sa(11) = SignedText(F_a(1));
+    T_sa(6) = SignedText(T_a(6));
 
     StartEquationQuestion();
     DrawSteps(Question("Q6　", 3, "を通るとき、この1次関数を求めなさい。"), {T_sa(2), F_sa(2), T_sa(3), F_sa(3)});
@@ -228,7 +216,7 @@ void Solvane::EquationFromTwoPoints() {
 
     // Back substitution in a third column.
     XI1 = 760, YI1 = 150;
-    T_sa(31) = Bracketed(T_a(1));
+    T_sa(31) = BracketedText(T_a(1));
     DrawSteps(kBackSubstitution, {T_sa(1), F_sa(2), T_sa(2), T_sa(31), T_sa(5),
                                   F_a(2) == 0 ? "" : "=" + F_sa(2) + T_sa(6), F_sa(1), F_sa(11)});
     AskNextStep();

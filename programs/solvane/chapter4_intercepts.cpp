@@ -89,12 +89,12 @@ void Solvane::MakeInterceptNumbers() {
   T_a(kIcC) = T_a(kIcS) * T_a(kIcB) * T_a(kIcA);
   T_a(kIcP) = Div(T_a(kIcC), T_a(kIcA));
   T_a(kIcQ) = Div(T_a(kIcC), T_a(kIcB));
-  X_sa(1) = T_a(kIcA) == 1 ? "" : Plain(T_a(kIcA));
-  X_sa(2) = Signed(T_a(kIcB));
-  X_sa(3) = Plain(T_a(kIcC));
-  X_sa(4) = Plain(T_a(kIcB));
-  X_sa(5) = Plain(T_a(kIcP));
-  X_sa(6) = Plain(T_a(kIcQ));
+  X_sa(1) = T_a(kIcA) == 1 ? "" : NumberTextOf(T_a(kIcA));
+  X_sa(2) = SignedText(T_a(kIcB));
+  X_sa(3) = NumberTextOf(T_a(kIcC));
+  X_sa(4) = NumberTextOf(T_a(kIcB));
+  X_sa(5) = NumberTextOf(T_a(kIcP));
+  X_sa(6) = NumberTextOf(T_a(kIcQ));
 }
 
 void Solvane::GraphFromIntercepts() {
@@ -138,13 +138,13 @@ void Solvane::MakeLevelLineNumbers() {
   T_a(kLvHB) = T_a(kLvH) * T_a(kLvB);
   T_a(kLvVA) = T_a(kLvV) * T_a(kLvA);
   T_a(kLvE) = -T_a(kLvVA);
-  X_sa(1) = Plain(T_a(kLvB));
-  X_sa(2) = Plain(T_a(kLvHB));
-  X_sa(3) = Plain(T_a(kLvH));
-  X_sa(4) = Plain(T_a(kLvA));
-  X_sa(5) = (T_a(kLvE) >= 0 ? "+" : "") + Plain(T_a(kLvE));
-  X_sa(6) = Plain(T_a(kLvVA));
-  X_sa(7) = Plain(T_a(kLvV));
+  X_sa(1) = NumberTextOf(T_a(kLvB));
+  X_sa(2) = NumberTextOf(T_a(kLvHB));
+  X_sa(3) = NumberTextOf(T_a(kLvH));
+  X_sa(4) = NumberTextOf(T_a(kLvA));
+  X_sa(5) = SignedWithZeroText(T_a(kLvE));
+  X_sa(6) = NumberTextOf(T_a(kLvVA));
+  X_sa(7) = NumberTextOf(T_a(kLvV));
 }
 
 void Solvane::LevelLines() {

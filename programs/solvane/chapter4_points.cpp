@@ -64,16 +64,16 @@ void Solvane::MakePointQuestion() {
   T_a(kPtSum) = T_a(kPtAPX) + T_a(kPtBPY);
 
   const bool onGraph = T_a(kPtSum) == T_a(kPtC);
-  X_sa(1) = Plain(T_a(kPtPX));
-  X_sa(2) = Plain(T_a(kPtPY));
-  X_sa(3) = Plain(T_a(kPtA));
-  X_sa(4) = Signed(T_a(kPtB));
-  X_sa(5) = Plain(T_a(kPtC));
-  X_sa(6) = Bracketed(T_a(kPtPX));
-  X_sa(7) = Bracketed(T_a(kPtPY));
-  X_sa(8) = Plain(T_a(kPtAPX));
-  X_sa(9) = (T_a(kPtBPY) >= 0 ? "+" : "") + Plain(T_a(kPtBPY));
-  X_sa(10) = Plain(T_a(kPtSum));
+  X_sa(1) = NumberTextOf(T_a(kPtPX));
+  X_sa(2) = NumberTextOf(T_a(kPtPY));
+  X_sa(3) = NumberTextOf(T_a(kPtA));
+  X_sa(4) = SignedText(T_a(kPtB));
+  X_sa(5) = NumberTextOf(T_a(kPtC));
+  X_sa(6) = BracketedText(T_a(kPtPX));
+  X_sa(7) = BracketedText(T_a(kPtPY));
+  X_sa(8) = NumberTextOf(T_a(kPtAPX));
+  X_sa(9) = SignedWithZeroText(T_a(kPtBPY));
+  X_sa(10) = NumberTextOf(T_a(kPtSum));
   X_sa(11) = onGraph ? "=右辺" : "≠右辺";
   X_sa(12) = onGraph ? "左辺=右辺 だから グラフ上の点である。" : "左辺≠右辺 だから グラフ上の点ではない。";
 }

@@ -59,19 +59,19 @@ void Solvane::MakeSlopeFormNumbers(bool graphType) {
   }
 
   const float a = T_a(kSfA), b = T_a(kSfB), c = T_a(kSfC);
-  X_sa(1) = a == 1 ? "" : Plain(a);
-  X_sa(2) = Signed(b);
-  X_sa(3) = Plain(c);
-  X_sa(4) = Plain(b);
-  X_sa(5) = Coefficient(-a);
-  X_sa(6) = Signed(c);
+  X_sa(1) = a == 1 ? "" : NumberTextOf(a);
+  X_sa(2) = SignedText(b);
+  X_sa(3) = NumberTextOf(c);
+  X_sa(4) = NumberTextOf(b);
+  X_sa(5) = CoefficientText(-a);
+  X_sa(6) = SignedText(c);
   DS = -a, DB = b;
   ReduceFraction();
   X_sa(9) = A2_s;
   // The slope is 1 when a = -b and -1 when a = b.
   X_sa(7) = a == -b ? "" : a == b ? "-" : X_sa(9);
   if (graphType) {
-    X_sa(10) = Plain(T_a(kSfK));
+    X_sa(10) = NumberTextOf(T_a(kSfK));
   } else {
     DS = c, DB = b;
     ReduceFraction();

@@ -7,6 +7,7 @@ namespace solvane {
 
 using namespace plat;
 using kit::Copy;
+using kit::PadLeft;
 using kit::Ref;
 using kit::StepTable;
 
@@ -67,14 +68,8 @@ std::vector<std::string> Texts(Solvane& s, int n) {
   return texts;
 }
 
-// Blanks in front of a text to make it `width` characters long.
-std::string PadLeft(const std::string& text, int width) {
-  const int n = KLen(text);
-  return n >= width ? text : std::string(static_cast<size_t>(width - n), ' ') + text;
-}
-
 // The constant form of v: nothing for 0, "+" in front when positive.
-std::string ConstantText(float v) { return v == 0 ? "" : Solvane::Signed(v); }
+std::string ConstantText(float v) { return v == 0 ? "" : SignedText(v); }
 
 }  // namespace
 
@@ -122,12 +117,12 @@ void Solvane::MakeSystemFromPoints() {
     if (T_a(kSyA1) * T_a(kSyB2) == T_a(kSyA2) * T_a(kSyB1)) continue;
     break;
   }
-  auto yTerm = [](float b) { return (b > 0 ? "+" : "") + Coefficient(b); };
-  X_sa(1) = Plain(T_a(kSyX0));
-  X_sa(2) = Plain(T_a(kSyY0));
-  X_sa(3) = Coefficient(T_a(kSyA1)) + "x" + yTerm(T_a(kSyB1)) + "y=" + Plain(T_a(kSyC1)) + "…①";
-  X_sa(4) = Coefficient(T_a(kSyA2)) + "x" + (T_a(kSyB2) == 0 ? "" : yTerm(T_a(kSyB2)) + "y") + "=" +
-            Plain(T_a(kSyC2)) + "…②";
+  auto yTerm = [](float b) { return (b > 0 ? "+" : "") + CoefficientText(b); };
+  X_sa(1) = NumberTextOf(T_a(kSyX0));
+  X_sa(2) = NumberTextOf(T_a(kSyY0));
+  X_sa(3) = CoefficientText(T_a(kSyA1)) + "x" + yTerm(T_a(kSyB1)) + "y=" + NumberTextOf(T_a(kSyC1)) + "…①";
+  X_sa(4) = CoefficientText(T_a(kSyA2)) + "x" + (T_a(kSyB2) == 0 ? "" : yTerm(T_a(kSyB2)) + "y") + "=" +
+            NumberTextOf(T_a(kSyC2)) + "…②";
 }
 
 void Solvane::SystemFromGraph() {
@@ -186,18 +181,18 @@ void Solvane::MakeCrossingNumbers() {
   T_a(kCrDK) = T_a(kCrK1) - T_a(kCrK2);
   T_a(kCrM1X0) = T_a(kCrM1) * T_a(kCrX0);
   const float x0 = T_a(kCrX0);
-  X_sa(1) = Coefficient(T_a(kCrM1));
+  X_sa(1) = CoefficientText(T_a(kCrM1));
   X_sa(2) = ConstantText(T_a(kCrK1));
-  X_sa(3) = Coefficient(T_a(kCrM2));
+  X_sa(3) = CoefficientText(T_a(kCrM2));
   X_sa(4) = ConstantText(T_a(kCrK2));
-  X_sa(5) = Coefficient(T_a(kCrDM));
+  X_sa(5) = CoefficientText(T_a(kCrDM));
   X_sa(6) = ConstantText(T_a(kCrDK));
-  X_sa(7) = Plain(-T_a(kCrDK));
-  X_sa(8) = Plain(x0);
-  X_sa(9) = x0 < 0 ? "(" + Plain(x0) + ")" : Plain(x0);
-  X_sa(10) = Plain(T_a(kCrM1));
-  X_sa(11) = Plain(T_a(kCrM1X0));
-  X_sa(12) = Plain(T_a(kCrY0));
+  X_sa(7) = NumberTextOf(-T_a(kCrDK));
+  X_sa(8) = NumberTextOf(x0);
+  X_sa(9) = x0 < 0 ? "(" + NumberTextOf(x0) + ")" : NumberTextOf(x0);
+  X_sa(10) = NumberTextOf(T_a(kCrM1));
+  X_sa(11) = NumberTextOf(T_a(kCrM1X0));
+  X_sa(12) = NumberTextOf(T_a(kCrY0));
   X_sa(13) = std::string("+-  ") + (T_a(kCrM2) > 0 ? "-" : "+") + "   " + (T_a(kCrK2) > 0 ? "-" : "+");
 }
 

@@ -141,7 +141,7 @@ void Solvane::WalkGraphNumbers() {
   F_a(13) = Div(F_a(9) * T_a(11), T_a(17));
   F_a(14) = F_a(12) + F_a(13);
   RefreshNumberTexts();
-  F_sa(15) = Plain(std::fabs(F_a(13)));
+  F_sa(15) = NumberTextOf(std::fabs(F_a(13)));
   FU_s = F_a(8) > 0 ? "+" : "";
   FU2_s = F_a(13) < 0 ? "-" : "+";
   X_sa(9) = FU2_s + "ﾀ" + F_sa(15) + "/" + T_sa(12) + "ﾀ";

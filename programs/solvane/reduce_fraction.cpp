@@ -3,25 +3,15 @@
 
 namespace solvane {
 
-using namespace plat;
-
-namespace {
-std::string NumberTextOf(Solvane& s, float v) {
-  s.A_s = Str(v);
-  s.StripBlanks();
-  return s.A_s;
-}
-}  // namespace
-
 void Solvane::ReduceFraction() {
   DB1 = DB, DS1 = DS;
   YAK1 = DS * DB < 0 ? -1 : 1;
   if (DB == 0) {
     E1 = DS, E2 = 0, YAK = 0;
   } else {
-    DS = DS < 0 ? -DS : DS;
-    DB = DB < 0 ? -DB : DB;
-    X1 = DS, X2 = DB;
+    X1 = DS < 0 ? -DS : DS, X2 = DB < 0 ? -DB : DB;
+    // A magnitude of 1 takes a shortcut to the loop's gcd and lcm (X1, X2 keep the magnitudes,
+    // LB8 what it held); with no kinds 4 and 5 here, a zero numerator reduces to the whole 0.
     if (X1 == 1) {
       X3 = 1, X4 = X2;
     } else if (X2 == 1) {
@@ -29,23 +19,15 @@ void Solvane::ReduceFraction() {
     } else {
       GcdLcmLoop();
     }
-    E1 = YAK1 * Div(DS, X3);
-    E2 = Div(DB, X3);
-    if (E1 == 0 || E2 == 1) YAK = 1;
-    else if (E2 == DB1 && YAK1 == 1) YAK = 3;
-    else YAK = 2;
+    const kit::ReducedFraction r = kit::ReduceByGcd(DS, DB, X3);
+    E1 = r.numerator, E2 = r.denominator, YAK = r.kind;
   }
   DS = E1 == 0 ? 0 : E1;  // a zero numerator carries no sign
   DB = E2;
-  DS1_s = NumberTextOf(*this, DS1);
-  DA1_s = NumberTextOf(*this, DB1);
-  DB_s = NumberTextOf(*this, DB);
-  DS_s = NumberTextOf(*this, DS);
-  if (!DS_s.empty() && DS_s[0] == '-') DS_s.erase(0, 1);
-  const std::string sign = YAK1 < 0 ? "-" : "";
-  if (YAK == 1) A2_s = sign + DS_s;
-  else if (YAK == 3) A2_s = "ﾀ" + DS1_s + "/" + DA1_s + "ﾀ";
-  else A2_s = sign + "ﾀ" + DS_s + "/" + DB_s + "ﾀ";
+  DS1_s = kit::NumberTextOf(DS1);
+  DA1_s = kit::NumberTextOf(DB1);
+  A2_s = kit::ValueMarkup(DS, DB);
+  // The given fraction keeps each sign where it stood.
   A3_s = YAK == 3 ? A2_s : "ﾀ" + DS1_s + "/" + DA1_s + "ﾀ=" + A2_s;
 }
 

@@ -8,6 +8,13 @@
 
 namespace solvane {
 
+// The toolkit's term texts, as the chapters write their numbers.
+using kit::BracketedText;
+using kit::CoefficientText;
+using kit::NumberTextOf;
+using kit::SignedText;
+using kit::SignedWithZeroText;
+
 class Solvane : public kit::Lesson {
  public:
   using kit::Lesson::Lesson;
@@ -22,21 +29,29 @@ class Solvane : public kit::Lesson {
   // value and A3$ the given fraction "=" the reduced value, X3 and X4 the gcd and lcm.
   float DS = 0, DB = 0, YAK = 0;
   float DS1 = 0, DB1 = 0, YAK1 = 0, E1 = 0, E2 = 0;
-  std::string A3_s, DS1_s, DA1_s, DS_s, DB_s;
+  std::string A3_s, DS1_s, DA1_s;
   void ReduceFraction();
 
   // ---- shared by the chapters ----
   using LineType = void (Solvane::*)();
   // Shows a chapter's item line until its last item; item k below it runs types[k - 1].
   void RunLineItems(const char* itemLine, std::initializer_list<LineType> types);
-  // Texts of a number: its NumberText; as a coefficient ("" for 1, "-" for -1); as a signed
-  // term ("+" in front when positive); bracketed when negative.
-  static std::string Plain(float v);
-  static std::string Coefficient(float v);
-  static std::string Signed(float v);
-  static std::string Bracketed(float v);
   // INT(RND*n + k): a whole number from k to k + n - 1, each equally likely.
   float RandomWhole(float n, float k) { return plat::Int(Rnd() * n + k); }
+  // A whole number from k to k + n - 1, made negative when its coin (P or P1), drawn as
+  // INT(RND*2 + 1), gives 2.
+  float SignedDraw(float n, float k, float& coin) {
+    const float v = RandomWhole(n, k);
+    coin = RandomWhole(2, 1);
+    return coin == 2 ? -v : v;
+  }
+  // A whole number from 1 to n, made negative when the coin P = INT(RND*2) gives 0: the other
+  // coin, which these pages draw with, so that a seed gives the questions it always gave.
+  float SignedDrawCoinZero(float n) {
+    const float v = RandomWhole(n, 1);
+    P = RandomWhole(2, 0);
+    return P == 0 ? -v : v;
+  }
   float P2 = 0;  // a second coin
   float FMAESU = 0;            // a value of the last question that the next draw must differ from
   float HIDARI = 0, UE = 0;    // top-left of a question box

@@ -10,11 +10,10 @@ namespace tarrock {
 using namespace plat;
 using kit::Copy;
 using kit::Ref;
+using kit::Slot;
 using kit::StepTable;
 
 namespace {
-
-std::string Slot(int arg) { return "{" + std::to_string(arg) + "}"; }
 
 // A number from 1 to n, negative on a coin of 1 to 20 that comes out at 10 or below.
 float CoinSigned(Tarrock& t, float n) {
@@ -158,14 +157,14 @@ void Tarrock::LinearEquationQuestion() {
   RefreshNumberTexts();
   const std::vector<std::string> args = {
       T_sa(8),
-      CoefficientText(T_a(4)) + "x" + SignedText(T_a(7)) + "=" + CoefficientText(T_a(6)) + "x" + SignedText(T_a(5)),
+      CoefficientText(T_a(4)) + "x" + SignedWithZeroText(T_a(7)) + "=" + CoefficientText(T_a(6)) + "x" + SignedWithZeroText(T_a(5)),
       T_sa(4),
       BracketedText(T_a(8)),
-      SignedText(T_a(7)),
+      SignedWithZeroText(T_a(7)),
       T_sa(9),
       T_sa(10),
       T_sa(6),
-      SignedText(T_a(5)),
+      SignedWithZeroText(T_a(5)),
       T_sa(11),
       T_sa(12),
       F_a(0) == 1 ? kHolds : kFails,
@@ -195,8 +194,8 @@ void Tarrock::TwoVariableQuestion() {
   RefreshNumberTexts();
   const bool holds = F_a(0) == 1;
   const std::vector<std::string> args = {
-      T_sa(5),           T_sa(6),         T_sa(1),      SignedText(T_a(2)), T_sa(3),
-      BracketedText(T_a(5)), BracketedText(T_a(6)), T_sa(7), SignedText(T_a(8)), T_sa(9),
+      T_sa(5),           T_sa(6),         T_sa(1),      SignedWithZeroText(T_a(2)), T_sa(3),
+      BracketedText(T_a(5)), BracketedText(T_a(6)), T_sa(7), SignedWithZeroText(T_a(8)), T_sa(9),
       Marker(holds),     holds ? kHolds : kFails,
   };
   XI0 = 80;
@@ -235,10 +234,10 @@ void Tarrock::SystemQuestion() {
         BracketedText(F_a(2)),
         label,
         NumberTextOf(a),
-        SignedText(b),
+        SignedWithZeroText(b),
         T_sa(first == 1 ? 9 : 10),
         T_sa(product),
-        SignedText(T_a(product + 1)),
+        SignedWithZeroText(T_a(product + 1)),
         T_sa(product + 2),
         Marker(F_a(first == 1 ? 3 : 4) == 1),
     };

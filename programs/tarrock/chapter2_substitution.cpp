@@ -11,11 +11,10 @@ namespace tarrock {
 using namespace plat;
 using kit::Copy;
 using kit::Ref;
+using kit::Slot;
 using kit::StepTable;
 
 namespace {
-
-std::string Slot(int arg) { return "{" + std::to_string(arg) + "}"; }
 
 // The texts of one example. "First" is the letter solved for first (x in the y-form, y in the
 // x-form), "second" the other; "eq1", "eq2" the two equations as shown.
@@ -129,16 +128,16 @@ void Tarrock::SubstitutionExampleYForm() {
   const std::string qaTerm = SignedCoefficientText(T_a(8)) + "x";
   const std::vector<std::string> args = {
       px + SignedCoefficientText(T_a(6)) + "y=" + T_sa(7),
-      "y=" + CoefficientText(T_a(2)) + "x" + SignedText(T_a(3)),
+      "y=" + CoefficientText(T_a(2)) + "x" + SignedWithZeroText(T_a(3)),
       px,
-      SignedCoefficientText(T_a(6)) + "(" + CoefficientText(T_a(2)) + "x" + SignedText(T_a(3)) + ")=" + T_sa(7),
-      px + qaTerm + SignedText(T_a(9)) + "=" + T_sa(7),
-      px + qaTerm + "=" + T_sa(7) + SignedText(-T_a(9)),
+      SignedCoefficientText(T_a(6)) + "(" + CoefficientText(T_a(2)) + "x" + SignedWithZeroText(T_a(3)) + ")=" + T_sa(7),
+      px + qaTerm + SignedWithZeroText(T_a(9)) + "=" + T_sa(7),
+      px + qaTerm + "=" + T_sa(7) + SignedWithZeroText(-T_a(9)),
       CoefficientText(T_a(10)) + "x=" + T_sa(11),
       T_a(10) == 1 ? "" : "x=ﾀ" + T_sa(11) + "/" + T_sa(10) + "ﾀ=" + T_sa(1),
       "x=" + T_sa(1),
-      "y=" + T_sa(2) + "*" + BracketedText(T_a(1)) + SignedText(T_a(3)),
-      NumberTextOf(T_a(2) * T_a(1)) + SignedText(T_a(3)),
+      "y=" + T_sa(2) + "*" + BracketedText(T_a(1)) + SignedWithZeroText(T_a(3)),
+      NumberTextOf(T_a(2) * T_a(1)) + SignedWithZeroText(T_a(3)),
       T_sa(4),
       "答 x=" + T_sa(1) + ",y=" + T_sa(4),
   };
@@ -167,16 +166,16 @@ void Tarrock::SubstitutionExampleXForm() {
   const std::string paTerm = CoefficientText(T_a(8)) + "y";
   const std::vector<std::string> args = {
       CoefficientText(T_a(5)) + "x" + qy + "=" + T_sa(7),
-      "x=" + CoefficientText(T_a(2)) + "y" + SignedText(T_a(3)),
+      "x=" + CoefficientText(T_a(2)) + "y" + SignedWithZeroText(T_a(3)),
       T_sa(5),
-      "(" + CoefficientText(T_a(2)) + "y" + SignedText(T_a(3)) + ")" + qy + "=" + T_sa(7),
-      paTerm + SignedText(T_a(9)) + qy + "=" + T_sa(7),
-      paTerm + qy + "=" + T_sa(7) + SignedText(-T_a(9)),
+      "(" + CoefficientText(T_a(2)) + "y" + SignedWithZeroText(T_a(3)) + ")" + qy + "=" + T_sa(7),
+      paTerm + SignedWithZeroText(T_a(9)) + qy + "=" + T_sa(7),
+      paTerm + qy + "=" + T_sa(7) + SignedWithZeroText(-T_a(9)),
       CoefficientText(T_a(10)) + "y=" + T_sa(11),
       T_a(10) == 1 ? "" : "y=ﾀ" + T_sa(11) + "/" + T_sa(10) + "ﾀ=" + T_sa(1),
       "y=" + T_sa(1),
-      "x=" + T_sa(2) + "*" + BracketedText(T_a(1)) + SignedText(T_a(3)),
-      NumberTextOf(T_a(2) * T_a(1)) + SignedText(T_a(3)),
+      "x=" + T_sa(2) + "*" + BracketedText(T_a(1)) + SignedWithZeroText(T_a(3)),
+      NumberTextOf(T_a(2) * T_a(1)) + SignedWithZeroText(T_a(3)),
       T_sa(4),
       "答 x=" + T_sa(4) + ",y=" + T_sa(1),
   };

@@ -12,11 +12,10 @@ namespace tarrock {
 using namespace plat;
 using kit::Copy;
 using kit::Ref;
+using kit::Slot;
 using kit::StepTable;
 
 namespace {
-
-std::string Slot(int arg) { return "{" + std::to_string(arg) + "}"; }
 
 enum Arg { kHeading = 1, kEq1, kEq2, kStep1, kStep2, kStep3, kStep4 };
 

@@ -162,7 +162,7 @@ void Tarrock::SolveAfterElimination(bool yVanished) {
     evaluated = F_sa(14) + T_sa(28) + "y=" + F_sa(23);
   } else {
     substituted = T_sa(27) + "x" + T_sa(28) + "*" + TYY_s + "=" + F_sa(23);
-    evaluated = T_sa(27) + "x" + SignedText(F_a(14)) + "=" + F_sa(23);
+    evaluated = T_sa(27) + "x" + SignedWithZeroText(F_a(14)) + "=" + F_sa(23);
   }
   A_s = T_sa(otherCoef);
   DropPlus();
@@ -177,7 +177,7 @@ void Tarrock::SolveAfterElimination(bool yVanished) {
       {key, substituted, 0, Ref::XI1, 0, Ref::YI1, 50, Copy::XY},
       {key, evaluated, 0, Ref::XI1, 0, Ref::YI1, 50, Copy::XY},
       {key, otherTerm + "=", otherColour, Ref::XI1, 0, Ref::YI1, 50, Copy::XY},
-      {key, F_sa(23) + SignedText(F_a(15)) + "=", 0, Ref::XI2, 0, Ref::YI1, 0, Copy::XY},
+      {key, F_sa(23) + SignedWithZeroText(F_a(15)) + "=", 0, Ref::XI2, 0, Ref::YI1, 0, Copy::XY},
       {key, F_sa(16), otherColour, Ref::XI2, 0, Ref::YI1, 0, Copy::XY},
       {key, T_a(otherCoef) == 1 ? "" : other + "=" + otherValue, 3, Ref::XI1, 0, Ref::YI1, 60, Copy::XY},
       {key, NASI == 1 ? "" : "答 x=" + TX_s + ",y=" + TY_s, 5, Ref::XI2, 30, Ref::YI1, 0,

@@ -6,18 +6,13 @@
 
 namespace tarrock {
 
-using namespace plat;
-
-void Tarrock::GcdLcm() {
-  X1 = DS;
-  X2 = DB;
-  GcdLcmLoop();
-}
-
 void Tarrock::ReduceFraction() {
   DB1 = DB, DS1 = DS;
   YAK1 = DB * DS < 0 ? -1 : 1;
   const float magS = std::fabs(DS), magB = std::fabs(DB);
+  // Zero and unit denominators and a zero numerator are settled before reducing, each with its
+  // own gcd and lcm: the elimination solver takes X4 as a least common multiple also when a
+  // coefficient is 1.
   if (DB == 0) {
     YAK = 0;
     X3 = magS, X4 = 0;
@@ -31,25 +26,11 @@ void Tarrock::ReduceFraction() {
     X3 = magB, X4 = 0;
     E1 = 0, E2 = magB;
   } else {
-    DS = magS, DB = magB;
-    GcdLcm();
-    E1 = YAK1 * Div(DS, X3);
-    E2 = Div(DB, X3);
-    if (E2 == 1) {
-      YAK = 1;
-    } else if (E2 == DB1 && YAK1 == 1) {
-      YAK = 3;
-      L = E1 * E2;
-    } else {
-      YAK = 2;
-    }
+    const kit::ReducedFraction r = ReduceByEuclid(DS, DB);
+    E1 = r.numerator, E2 = r.denominator, YAK = r.kind;
+    if (YAK == 3) L = E1 * E2;
   }
-  DS_s = NumberTextOf(std::fabs(E1));
-  DB_s = NumberTextOf(E2);
-  const std::string sign = YAK1 < 0 ? "-" : "";
-  if (YAK == 1 || YAK == 4) A2_s = sign + DS_s;
-  else if (YAK == 5) A2_s = std::string(1, '0');  // not a literal assign: g++ 12 warns falsely on it
-  else if (YAK == 2 || YAK == 3) A2_s = sign + "ﾀ" + DS_s + "/" + DB_s + "ﾀ";
+  if (YAK != 0) A2_s = kit::ValueMarkup(E1, E2);
   DS = E1;  // with the fraction's sign; the given numerator for kind 0
   DB = E2;
 }

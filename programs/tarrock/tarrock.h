@@ -9,6 +9,13 @@
 
 namespace tarrock {
 
+// The toolkit's term texts, as the chapters write their numbers.
+using kit::BracketedText;
+using kit::CoefficientText;
+using kit::NumberTextOf;
+using kit::SignedCoefficientText;
+using kit::SignedWithZeroText;
+
 // True when the magnitude a divides the magnitude b (b MOD a = 0); a of 0 is a fault.
 inline bool Divides(float a, float b) { return kit::Lesson::FloorMod(b, a) == 0; }
 
@@ -29,13 +36,6 @@ class Tarrock : public kit::Lesson {
   void VariousSystemsChapter();  // 3 brackets, fractions, A=B=C
   void WordProblemsChapter();    // 4 word problems
 
-  // ---- number texts and term forms ----
-  std::string NumberTextOf(float n);   // the number's text without blanks
-  std::string SignedText(float n);     // "+" in front when 0 or more: +3, +0, -3
-  std::string BracketedText(float n);  // in brackets when negative: 3, (-3)
-  std::string CoefficientText(float n);  // as a letter's coefficient: "" for 1, "-" for -1, else 3, -3
-  std::string SignedCoefficientText(float n);  // after another term: "+" for 1, "-" for -1, +3, -3
-
   // ---- fraction reducer ----
   // In: DS over DB, whole numbers. Out: YAK the kind (0 zero denominator, 4 denominator of
   // magnitude 1, 5 zero numerator, 1 a whole number, 3 already in lowest terms and positive,
@@ -44,9 +44,7 @@ class Tarrock : public kit::Lesson {
   // (none for kind 0); L = DS * DB for kind 3 only, any other kind leaves L as it was.
   float DS = 0, DB = 0, YAK = 0, YAK1 = 0, L = 0;
   float DS1 = 0, DB1 = 0, E1 = 0, E2 = 0;
-  std::string DS_s, DB_s;
   void ReduceFraction();
-  void GcdLcm();  // X3, X4 of DS and DB (both at least 1)
 
   // ---- fraction addition ----
   // In: DSM1/DBM1 and DSM2/DBM2 (whole, denominators not 0). Out: the common denominator DB and
