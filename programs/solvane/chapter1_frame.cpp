@@ -1,19 +1,9 @@
-// The item-line loop and the term texts that chapters 1 to 3 share.
+// The term texts that chapters 1 to 3 share.
 #include "programs/solvane/solvane.h"
 
 namespace solvane {
 
 using namespace plat;
-
-void Solvane::RunLineItems(const char* itemLine, std::initializer_list<LineType> types) {
-  const int last = static_cast<int>(types.size()) + 1;
-  for (;;) {
-    const int item = AskItem(itemLine, last);
-    if (item == 0) continue;  // no item: the line again
-    if (item == last) return;
-    (this->*types.begin()[item - 1])();
-  }
-}
 
 std::string Solvane::Plain(float v) {
   std::string s;

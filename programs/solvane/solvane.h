@@ -26,9 +26,6 @@ class Solvane : public kit::Lesson {
   void ReduceFraction();
 
   // ---- shared by the chapters ----
-  using LineType = void (Solvane::*)();
-  // Shows a chapter's item line until its last item; item k below it runs types[k - 1].
-  void RunLineItems(const char* itemLine, std::initializer_list<LineType> types);
   // Texts of a number: its NumberText; as a coefficient ("" for 1, "-" for -1); as a signed
   // term ("+" in front when positive); bracketed when negative.
   static std::string Plain(float v);
