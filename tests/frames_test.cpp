@@ -39,7 +39,7 @@ struct LineCase {
 };
 
 // Items ①a ②(none) ③c ④終了.
-TEST_F(Frames, ItemLineRunsTheEntryOfEachNumberUntilTheLastItem) {
+TEST(ItemLineFrame, RunsTheEntryOfEachNumberUntilTheLastItem) {
   const LineCase cases[] = {
       {"4 ENTER", "", 1, true},
       {"1 ENTER 3 ENTER 1 ENTER 4 ENTER", "aca", 4, true},
@@ -64,20 +64,32 @@ TEST_F(Frames, ItemLineRunsTheEntryOfEachNumberUntilTheLastItem) {
   }
 }
 
-TEST_F(Frames, ItemLineClearsTheWorkAreaOnEntryOnlyWhenAsked) {
+// Notes the text colour when the item line is first shown.
+struct ColourAtLine : kit::LessonObserver {
+  const kit::Lesson* lesson = nullptr;
+  float colour = -1;
+  void Asked(Prompt prompt, int, const std::string&) override {
+    if (prompt == Prompt::kItemLine && colour < 0) colour = lesson->CCC1;
+  }
+};
+
+TEST(ItemLineFrame, ClearsTheWorkAreaOnEntryOnlyWhenAsked) {
   for (kit::OnEntry onEntry : {kit::OnEntry::kNothing, kit::OnEntry::kClearWorkArea}) {
-    testing_harness::Rig rig("1 ENTER 2 ENTER");
+    const bool clear = onEntry == kit::OnEntry::kClearWorkArea;
+    SCOPED_TRACE(clear ? "clear" : "nothing");
+    testing_harness::Rig rig("1 ENTER 1 ENTER 2 ENTER");
     kit::Lesson lesson(rig.rt);
     lesson.KAIX = 1056, lesson.KAIY = 648;
-    float colourInEntry = -1;
-    const kit::ItemEntry entries[] = {[&] { colourInEntry = lesson.CCC1; }};
+    lesson.CCC1 = 4;
+    ColourAtLine seen;
+    seen.lesson = &lesson;
+    lesson.observer = &seen;
+    const kit::ItemEntry entries[] = {[] {}};
     ASSERT_TRUE(rig.Run([&] { lesson.RunItemLine("①a　②終了", onEntry, entries); }));
     int clears = 0;
     for (auto& op : rig.AllOps()) clears += IsErase(op, 0, 54, 1440, 900);
-    const bool clear = onEntry == kit::OnEntry::kClearWorkArea;
-    EXPECT_EQ(clears, clear ? 1 : 0);
-    // The prompt sets its own colour: the entry finds it, not the 7 set on entry.
-    EXPECT_EQ(colourInEntry, 0);
+    EXPECT_EQ(clears, clear ? 1 : 0);  // on entry only, not when the line shows again
+    EXPECT_EQ(seen.colour, clear ? 7 : 4);
   }
 }
 
