@@ -120,9 +120,9 @@ class Lesson {
   int AskItem(const std::string& itemLine, int n);
   static int ItemNumber(float v, int n);
 
-  // Main menu: shows it until its last item is chosen, then returns (the program ends). Item i
-  // erases the page and runs chapters[i - 1], then the menu shows again, as it does for a
-  // number outside the items.
+  // Main menu, with one chapter for each item but the last: shows it until the last item is
+  // chosen, then returns (the program ends). Item i erases the page and runs chapters[i - 1],
+  // then the menu shows again, as it does for a number outside the items.
   void RunMainMenu(std::span<const MenuItem> items, std::span<const ItemEntry> chapters);
   // A chapter's item line of entries.size() + 1 items: after the chapter's entry action, shows
   // the line until its last item is chosen, then returns. Item i runs entries[i - 1], then the
