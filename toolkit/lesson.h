@@ -26,6 +26,13 @@ struct MenuItem {
   const char* text;
 };
 
+// What an item of the main menu or of an item line runs; an empty entry runs nothing.
+using ItemEntry = std::function<void()>;
+
+// What a chapter does before its item line first shows: nothing, or clear the work area and
+// set CCC1 = 7.
+enum class OnEntry { kNothing, kClearWorkArea };
+
 using plat::NumArray;
 using plat::TextArray;
 using plat::NumArray2;
@@ -114,6 +121,27 @@ class Lesson {
   int MainMenuPass(std::span<const MenuItem> items);
   int AskItem(const std::string& itemLine, int n);
   static int ItemNumber(float v, int n);
+
+  // Main menu, with one chapter for each item but the last: shows it until the last item is
+  // chosen, then returns (the program ends). Item i erases the page and runs chapters[i - 1],
+  // then the menu shows again, as it does for a number outside the items.
+  void RunMainMenu(std::span<const MenuItem> items, std::span<const ItemEntry> chapters);
+  // A chapter's item line of entries.size() + 1 items: after the chapter's entry action, shows
+  // the line until its last item is chosen, then returns. Item i runs entries[i - 1], then the
+  // line shows again, as it does for a number outside the items.
+  void RunItemLine(const std::string& line, OnEntry onEntry, std::span<const ItemEntry> entries);
+  // The same for a line whose entries are question types of the program (a null one runs nothing).
+  template <class Program>
+  void RunItemLine(const std::string& line, OnEntry onEntry, Program& program,
+                   const std::vector<void (Program::*)()>& types) {
+    std::vector<ItemEntry> entries;
+    for (auto type : types)
+      entries.push_back(type ? ItemEntry([&program, type] { (program.*type)(); }) : ItemEntry());
+    RunItemLine(line, onEntry, entries);
+  }
+  // The worked-example loop of a question type: AINP = 3 on entry, then question after question,
+  // each closed by the next-step banner, until the pupil types 1 there.
+  void RunWorkedExamples(const std::function<void()>& question);
 
   // Random integer system: U(1)x + U(2)y = V(1), U(3)x + U(4)y = V(2) with coefficients of four
   // different magnitudes (no letter's two dividing one another), a whole-number solution in X

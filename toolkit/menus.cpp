@@ -1,5 +1,5 @@
-// What every program's frame shares: the start-up of window, font, pen and generator, one
-// pass of the main menu, and reading an item number from a chapter's item line.
+// What every program's frame shares: the start-up of window, font, pen and generator, the main
+// menu, a chapter's item line and a question type's worked-example loop.
 #include "toolkit/lesson.h"
 
 namespace kit {
@@ -64,6 +64,39 @@ int Lesson::AskItem(const std::string& itemLine, int n) {
   const int item = ItemNumber(SENTAKU, n);
   if (observer) observer->Answered(LessonObserver::Prompt::kItemLine, item);
   return item;
+}
+
+void Lesson::RunMainMenu(std::span<const MenuItem> items, std::span<const ItemEntry> chapters) {
+  const int last = static_cast<int>(items.size());
+  for (;;) {
+    const int item = MainMenuPass(items);
+    if (item == last) return;
+    if (item == 0) continue;
+    Erase(0, 0, 1760, 1800);
+    if (const ItemEntry& chapter = chapters[static_cast<size_t>(item - 1)]) chapter();
+  }
+}
+
+void Lesson::RunItemLine(const std::string& line, OnEntry onEntry, std::span<const ItemEntry> entries) {
+  if (onEntry == OnEntry::kClearWorkArea) {
+    ClearWorkArea();
+    CCC1 = 7;
+  }
+  const int last = static_cast<int>(entries.size()) + 1;
+  for (;;) {
+    const int item = AskItem(line, last);
+    if (item == 0) continue;
+    if (item == last) return;
+    if (const ItemEntry& entry = entries[static_cast<size_t>(item - 1)]) entry();
+  }
+}
+
+void Lesson::RunWorkedExamples(const std::function<void()>& question) {
+  AINP = 3;
+  while (AINP != 1) {
+    question();
+    AskNextStep();
+  }
 }
 
 }  // namespace kit

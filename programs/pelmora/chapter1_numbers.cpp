@@ -47,12 +47,8 @@ constexpr std::array<const char*, 6> kLetters = {"a", "b", "k", "p", "m", "n"};
 }  // namespace
 
 void Pelmora::RepresentingNumbersChapter() {
-  ClearWorkArea();
-  CCC1 = 7;
-  RunItemLine("①数の表し方　②倍数判定　③終了", 3, [this](int item) {
-    if (item == 1) NumbersWithLetters();
-    else MultipleJudgement();
-  });
+  RunItemLine("①数の表し方　②倍数判定　③終了", kit::OnEntry::kClearWorkArea, *this,
+              {&Pelmora::NumbersWithLetters, &Pelmora::MultipleJudgement});
 }
 
 void Pelmora::DrawQuestionLines(const std::vector<QuestionLine>& lines, const std::vector<std::string>& args) {
@@ -88,8 +84,8 @@ void Pelmora::RevealAnswers(const std::vector<SlotAnswer>& answers, const std::v
 
 void Pelmora::NumbersWithLetters() {
   Erase(0, 0, 1760, 1300);
-  AINP = 3, NO = 0;
-  while (AINP != 1) {
+  NO = 0;
+  RunWorkedExamples([&] {
     Erase(0, 0, 1760, 1800);
     T_a(1) = Int(Rnd() * 6 + 1);
     T_a(5) = Int(Rnd() * 9 + 3);
@@ -102,8 +98,7 @@ void Pelmora::NumbersWithLetters() {
     const std::vector<std::string> args = {T_sa(1), T_sa(5), F_sa(1), F_sa(2)};
     DrawQuestionLines(kNumberLines, args);
     RevealAnswers(kNumberAnswers, args);
-    AskNextStep();
-  }
+  });
 }
 
 }  // namespace pelmora

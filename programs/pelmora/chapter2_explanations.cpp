@@ -2,6 +2,7 @@
 // page shares (statement, explanation with numbered boxes, then the boxes filled one key at a
 // time), and the pages on consecutive and two-digit numbers.
 #include <array>
+#include <vector>
 
 #include "programs/pelmora/pelmora.h"
 
@@ -88,10 +89,11 @@ const ExplanationPage kTwoDigitDifferencePage = {
 };
 
 void Pelmora::ExplainingWithExpressionsChapter() {
-  ClearWorkArea();
-  CCC1 = 7;
-  RunItemLine("①連続数1　②連続数2　③2けた和　④2けた差　⑤表縦　⑥表斜め　⑦表四角　⑧終了", 8,
-              [this](int item) { ShowExplanationPage(*kPages[static_cast<size_t>(item) - 1]); });
+  // Each item shows its single page once, without a worked-example loop.
+  std::vector<kit::ItemEntry> entries;
+  for (const ExplanationPage* page : kPages) entries.emplace_back([this, page] { ShowExplanationPage(*page); });
+  RunItemLine("①連続数1　②連続数2　③2けた和　④2けた差　⑤表縦　⑥表斜め　⑦表四角　⑧終了",
+              kit::OnEntry::kClearWorkArea, entries);
 }
 
 // Pen width 5 is set here and left in force.

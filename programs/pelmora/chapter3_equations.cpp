@@ -94,11 +94,8 @@ std::vector<std::string> MakeBracket(Pelmora& p) {
 }  // namespace
 
 void Pelmora::TransformingEquationsChapter() {
-  RunItemLine("①移項÷　②入れ換え×　③かっこ　④終了", 4, [this](int item) {
-    if (item == 1) SolveByMovingTerm();
-    else if (item == 2) SolveBySwapping();
-    else SolveWithBracket();
-  });
+  RunItemLine("①移項÷　②入れ換え×　③かっこ　④終了", kit::OnEntry::kNothing, *this,
+              {&Pelmora::SolveByMovingTerm, &Pelmora::SolveBySwapping, &Pelmora::SolveWithBracket});
 }
 
 void Pelmora::SolveByMovingTerm() { RunEquationType({MakeMovingTerm, kMovingTermSteps}); }
@@ -124,14 +121,12 @@ void Pelmora::RunEquationType(const EquationType& type) {
   Erase(0, 0, 1320, 1300);
   XI0 = 40;
   U_a(31) = XI0, V_a(31) = 30;
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     const std::vector<std::string> args = type.make(*this);
     Erase(U_a(31), V_a(31), U_a(31) + kBlockWidth, V_a(31) + kBlockHeight);
     XI1 = U_a(31) + 80, YI1 = V_a(31);
     DrawSteps(type.steps, args);
-    AskNextStep();
-  }
+  });
 }
 
 }  // namespace pelmora

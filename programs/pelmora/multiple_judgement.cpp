@@ -51,8 +51,8 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kLetterPairs = {{
 
 void Pelmora::MultipleJudgement() {
   Erase(0, 0, 1760, 1300);
-  AINP = 3, NO = 0;
-  while (AINP != 1) {
+  NO = 0;
+  RunWorkedExamples([&] {
     Erase(0, 0, 1760, 1800);
     T_a(1) = Int(Rnd() * 6 + 1);
     T_a(5) = Int(Rnd() * 9 + 3);
@@ -69,8 +69,7 @@ void Pelmora::MultipleJudgement() {
     XI0 = 600, XI1 = XI0 + 27, YI1 = 30;
     DrawQuestionLines(kRightColumn, args);
     RevealAnswers(kVerdicts, args);
-    AskNextStep();
-  }
+  });
 }
 
 }  // namespace pelmora

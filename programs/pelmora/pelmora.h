@@ -1,7 +1,6 @@
 // The letters-in-use drill program: start-up, main menu and its chapters.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,10 +114,6 @@ class Pelmora : public kit::Lesson {
   void RepresentingNumbersChapter();        // 1 representing numbers
   void ExplainingWithExpressionsChapter();  // 2 explaining with expressions
   void TransformingEquationsChapter();      // 3 transforming equations
-
-  // Shows an item line until its last item (the n-th) is chosen; any other item it names
-  // goes to run.
-  void RunItemLine(const std::string& itemLine, int n, const std::function<void(int)>& run);
 
   // ---- shared by the chapters ----
   float NO = 0;    // set on entering a chapter 1 type

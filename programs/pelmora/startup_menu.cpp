@@ -1,4 +1,4 @@
-// Start-up, the main menu and the chapters' item-line loop.
+// Start-up and the main menu.
 #include <array>
 
 #include "programs/pelmora/pelmora.h"
@@ -33,26 +33,12 @@ void Pelmora::MainStartup() {
 }
 
 void Pelmora::MainMenu() {
-  for (;;) {
-    const int item = MainMenuPass(kMenuItems);
-    if (item == 4) return;  // ends the program
-    if (item == 0) continue;
-    Erase(0, 0, 1760, 1800);
-    switch (item) {
-      case 1: RepresentingNumbersChapter(); break;
-      case 2: ExplainingWithExpressionsChapter(); break;
-      case 3: TransformingEquationsChapter(); break;
-    }
-  }
-}
-
-void Pelmora::RunItemLine(const std::string& itemLine, int n, const std::function<void(int)>& run) {
-  for (;;) {
-    const int item = AskItem(itemLine, n);
-    if (item == 0) continue;
-    if (item == n) return;
-    run(item);
-  }
+  const kit::ItemEntry chapters[] = {
+      [this] { RepresentingNumbersChapter(); },
+      [this] { ExplainingWithExpressionsChapter(); },
+      [this] { TransformingEquationsChapter(); },
+  };
+  RunMainMenu(kMenuItems, chapters);
 }
 
 }  // namespace pelmora

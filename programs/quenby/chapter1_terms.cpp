@@ -192,9 +192,8 @@ void Quenby::TermsDegreeName() { RunTermsDrill(kDegreeName); }
 void Quenby::RunTermsDrill(const TermsDrill& drill) {
   const float size = static_cast<float>(drill.bank.size());
   Erase(0, 0, 1760, drill.pageHeight);
-  AINP = 3;
   if (drill.stepped) NO = 0;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     StoreBank(drill.bank);
     if (drill.stepped) {
       NextInTurn(drill.bank);
@@ -207,8 +206,7 @@ void Quenby::RunTermsDrill(const TermsDrill& drill) {
     YI1 = 30;
     Erase(drill.areaX1, drill.areaY1, drill.areaX2, drill.areaY2);
     DrawSteps(drill.question, {T_sa(drill.stepped ? NO1 : NO), T_sa(10 + NO), T_sa(20 + NO)});
-    AskNextStep();
-  }
+  });
   DrawSteps(drill.closing);
 }
 

@@ -110,16 +110,14 @@ std::vector<Quenby::QuestionType> Quenby::Chapter2Types() {
 
 void Quenby::RunLikeTermsBank(const LikeTermsBank& type) {
   Erase(0, 0, 1760, 1300);
-  AINP = 3;
   NO = 0;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     StoreBank(type.bank);
     NextInTurn(type.bank);
     XI0 = 40, XI1 = type.xi1, YI1 = 30;
     Erase(type.areaX1, type.areaY1, type.areaX2, type.areaY2);
     DrawSteps(type.steps, {T_sa(NO), T_sa(10 + NO), T_sa(20 + NO)});
-    AskNextStep();
-  }
+  });
   if (type.closing) DrawSteps(*type.closing);
 }
 
@@ -136,11 +134,10 @@ void Quenby::LikeTermsReview() {
   DrawStep(kReviewHeading);
   // The block under the heading, as wide as the heading: later rows move XI2, not this.
   XE1 = 40, YE1 = YI1 + 50, XE2 = XI2 + 40, YE2 = 260;
-  AINP = 3;
   auto texts = [this] {
     return std::vector<std::string>{T_sa(1), T_sa(2), T_sa(3), T_sa(4), T_sa(5), T_sa(6), X_sa(1), X_sa(2)};
   };
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     T_a(1) = Int(Rnd() * 9 + 2);
     T_a(2) = Int(Rnd() * 9 + 2);
     T_a(3) = Int(Rnd() * 9 + 2);
@@ -162,8 +159,7 @@ void Quenby::LikeTermsReview() {
     XI0 = 40, XI1 = 100, YI1 = 80;
     Erase(XE1, YE1, XE2, YE2);
     DrawSteps(kReviewSteps, texts());
-    AskNextStep();
-  }
+  });
   DrawSteps(kReviewClosing, texts());
 }
 

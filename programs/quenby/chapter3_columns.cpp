@@ -134,9 +134,8 @@ void LeadWithB(Quenby& q) {
 }
 
 void RunColumns(Quenby& q, const ColumnType& type) {
-  q.AINP = 3;
   q.Erase(0, 0, 1760, 1500);
-  while (q.AINP != 1) {
+  q.RunWorkedExamples([&] {
     q.Erase(0, 0, type.eraseWidth, 1300);
     MakeNumbers(q, type);
     MakeTexts(q, type);
@@ -152,8 +151,7 @@ void RunColumns(Quenby& q, const ColumnType& type) {
     if (type.subtract) q.DrawSteps(ChangedSigns(q), args());
     LeadWithB(q);
     q.DrawSteps(ResultRows(q), args());
-    q.AskNextStep();
-  }
+  });
   q.XI1 = 600;
   q.YI1 = 60;
   q.DrawSteps(*type.summary);

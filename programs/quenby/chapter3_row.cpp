@@ -124,9 +124,8 @@ struct RowType {
 };
 
 void RunRowType(Quenby& q, const RowType& type) {
-  q.AINP = 3;
   q.Erase(0, 0, 1200, 1300);
-  while (q.AINP != 1) {
+  q.RunWorkedExamples([&] {
     q.XI = type.sideX, q.YI = 0;
     q.Erase(q.XI + 16, q.YI + 9, q.XI + 16 + 800, q.YI + 9 + 630);
     type.make(q);
@@ -134,8 +133,7 @@ void RunRowType(Quenby& q, const RowType& type) {
     q.XI1 = q.XI + 32, q.YI1 = q.YI + 9;
     q.Erase(q.XI, q.YI, q.XI + 920, q.YI + type.questionHigh);
     q.DrawSteps(type.steps, RowArgs(q));
-    q.AskNextStep();
-  }
+  });
   q.XI1 = 600, q.YI1 = 60;
   q.DrawSteps(type.summary);
 }

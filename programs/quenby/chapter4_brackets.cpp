@@ -108,13 +108,11 @@ std::vector<std::string> MakeTexts(Quenby& q) {
 void Quenby::SumOfTwoBrackets() {
   Erase(0, 0, 1320, 1300);
   rt.SetDrawWidth(5);
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     MakeNumbers(*this);
     XI1 = 40, YI1 = 30;
     DrawPage(*this, kExample, MakeTexts(*this));
-    AskNextStep();
-  }
+  });
   XI1 = 640, YI1 = 100;
   DrawPage(*this, kSummary);
 }

@@ -103,20 +103,16 @@ void Quenby::Distribute() {
   rt.SetDrawWidth(5);
   DrawPage(*this, {Text{false, "Q1　分配法則を使って、次の計算をしなさい。", 0, Xi1(), Yi1()}});
   U_a(31) = 40, V_a(31) = YI1 + 50;
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     MakeNumbers(*this);
     DrawPage(*this, kFirstForm, FirstFormTexts(*this));
-    AskNextStep();
-  }
+  });
   // The second form goes on under the last example of the first.
   U_a(31) = XI1, V_a(31) = YI3 + 80;
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     MakeNumbers(*this);
     DrawPage(*this, kSecondForm, SecondFormTexts(*this));
-    AskNextStep();
-  }
+  });
 }
 
 }  // namespace quenby

@@ -197,12 +197,10 @@ void Quenby::DivideByInteger() {
   rt.SetDrawWidth(5);
   DrawPage(*this, {Text{false, "Q3 次の計算をしなさい。", 0, Xi1(), Yi1()}});
   U_a(31) = 40, V_a(31) = YI1 + 50;
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     const std::vector<std::string> texts = MakeByInteger(*this);
     DrawPage(*this, kByInteger, texts);
-    AskNextStep();
-  }
+  });
   DrawPage(*this, {Text{false, "※　わる数の逆数をかける", 3, Xi1(), Yi1(70)}});
 }
 
@@ -212,12 +210,10 @@ void Quenby::DivideByFraction() {
   rt.SetDrawWidth(5);
   DrawPage(*this, {Text{false, "Q4 次の計算をしなさい。", 0, Xi1(), Yi1()}});
   U_a(31) = 80, V_a(31) = YI1 + 100;
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     const std::vector<std::string> texts = MakeByFraction(*this);
     DrawPage(*this, kByFraction, texts);
-    AskNextStep();
-  }
+  });
   XI1 = 600, YI1 = 150;
   DrawPage(*this, kByFractionSummary);
 }

@@ -74,7 +74,6 @@ void DropUnitFactor(Quenby& q) {
 void EnterPairType(Quenby& q) {
   q.Erase(0, 0, 1760, 1800);
   q.rt.SetDrawWidth(5);
-  q.AINP = 3;
 }
 
 }  // namespace
@@ -138,24 +137,22 @@ void Quenby::FractionPairProblem() {
 
 void Quenby::CommonDenominator() {
   EnterPairType(*this);
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     FractionPairProblem();
     XI1 = 80, YI1 = 30;
     DropUnitFactor(*this);
     DrawPage(*this, kCommonDenominator, PairTexts(*this));
-    AskNextStep();
-  }
+  });
 }
 
 void Quenby::FractionForm() {
   EnterPairType(*this);
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     FractionPairProblem();
     XI1 = 40, YI1 = 18;
     DropUnitFactor(*this);
     DrawPage(*this, FractionFormPage(*this), PairTexts(*this));
-    AskNextStep();
-  }
+  });
   XI1 = 680, YI1 = 30;
   DrawPage(*this, kFractionFormSummary);
 }

@@ -107,12 +107,10 @@ void Quenby::FractionTimesBinomial() {
   rt.SetDrawWidth(5);
   DrawPage(*this, {Text{false, "Q2　分配法則を使って、次の計算をしなさい。", 0, Xi1(), Yi1()}});
   U_a(31) = 80, V_a(31) = 90;
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     MakeNumbers(*this);
     DrawPage(*this, kExample, MakeTexts(*this));
-    AskNextStep();
-  }
+  });
   // The summary goes under the last example.
   U_a(31) = XI1, V_a(31) = YI1 + 80;
   XI1 = U_a(31), YI1 = V_a(31);

@@ -130,10 +130,9 @@ void Quenby::RunMixedItem(const MixedItem& item) {
   };
 
   Erase(0, 0, 1760, 1300);
-  AINP = 3;
   NO = 0;
   rt.SetDrawWidth(5);
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     // Three different primes and the product of two of them: exactly one prime cancels.
     X_a(1) = 2, X_a(2) = 3, X_a(3) = 5, X_a(4) = 7;
     P = Int(Rnd() * 3 + 1);
@@ -227,9 +226,8 @@ void Quenby::RunMixedItem(const MixedItem& item) {
 
     WaitAnyKey();
     DrawStep({false, WithArrayTexts(item.result), 5, Ref::XI1, 0, Ref::YI1, 120, Copy::XY});
-    AskNextStep();
     NO = NO + 1;
-  }
+  });
 }
 
 }  // namespace quenby

@@ -231,17 +231,15 @@ void Quenby::StrikeLetterRuns(int aAbove, int bAbove, int aBelow, int bBelow) {
 
 void Quenby::MonomialProduct() {
   Erase(0, 0, 1760, 1300);
-  AINP = 3;
   NO = 0;
   U_a(1) = 40, V_a(1) = 30;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     StoreBank(kProductBank);
     NextInTurn(kProductBank);
     XI1 = U_a(1), YI1 = V_a(1);
     Erase(U_a(1), V_a(1), U_a(1) + 1320, V_a(1) + 1300);
     DrawSteps(kProductSteps, {T_sa(NO), T_sa(10 + NO)});
-    AskNextStep();
-  }
+  });
   DrawSteps(kProductSummary);
 }
 
@@ -249,16 +247,14 @@ void Quenby::MonomialProduct() {
 
 void Quenby::MonomialPower() {
   Erase(0, 0, 1760, 1300);
-  AINP = 3;
   NO = 0;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     StoreBank(kPowerBank);
     NextInTurn(kPowerBank);
     XI0 = 40, XI1 = XI0 + 40, YI1 = 30;
     Erase(0, 0, 1320, 1300);
     DrawSteps(kPowerSteps, {T_sa(NO), T_sa(10 + NO), T_sa(20 + NO)});
-    AskNextStep();
-  }
+  });
   WaitAnyKey();
   XI1 = 600, YI1 = 30;
   DrawSteps(kPowerSummary);
@@ -268,8 +264,7 @@ void Quenby::MonomialPower() {
 
 void Quenby::MonomialDivision() {
   Erase(0, 0, 1760, 1300);
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     // Two different primes are what stays of the coefficients; 7 is never the divisor's.
     X_a(1) = 2, X_a(2) = 3, X_a(3) = 5, X_a(4) = 7;
     P = Int(Rnd() * 3 + 1);
@@ -318,8 +313,7 @@ void Quenby::MonomialDivision() {
     StrikeLetterRuns(2, 3, 12, 13);
 
     DrawRows(kDivisionResult);
-    AskNextStep();
-  }
+  });
   XI1 = 600, YI1 = 30;
   DrawSteps(kDivisionSummary);
 }
@@ -328,16 +322,14 @@ void Quenby::MonomialDivision() {
 
 void Quenby::MonomialReciprocal() {
   Erase(0, 0, 1760, 1300);
-  AINP = 3;
   NO = 0;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     StoreBank(kReciprocalBank);
     NextInTurn(kReciprocalBank);
     Erase(0, 0, 1320, 1300);
     XI1 = 44, YI1 = 30;
     DrawSteps(kReciprocalSteps, {T_sa(NO), T_sa(10 + NO), T_sa(20 + NO)});
-    AskNextStep();
-  }
+  });
   WaitAnyKey();
   DrawSteps(kReciprocalClosing);
 }
@@ -346,8 +338,7 @@ void Quenby::MonomialReciprocal() {
 
 void Quenby::MonomialByFraction() {
   Erase(0, 0, 1760, 1300);
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     // Four different primes: the quotient's coefficient is T(6)/T(5), both from 2, 3 and 5;
     // T(7) is both numerators and T(8) divides both denominators.
     X_a(1) = 2, X_a(2) = 3, X_a(3) = 5, X_a(4) = 7;
@@ -419,8 +410,7 @@ void Quenby::MonomialByFraction() {
     StrikeLetterRuns(2, 3, 13, 14);
 
     DrawRows(kByFractionResult);
-    AskNextStep();
-  }
+  });
   WaitAnyKey();
   XI1 = 600, YI1 = 30;
   DrawSteps(kByFractionSummary);

@@ -70,15 +70,13 @@ void Quenby::ValueSimplified() {
   Erase(0, 0, 1760, 1300);
   XI0 = 40, YI1 = 30;
   U_a(31) = XI0, V_a(31) = 30;
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     // Drawn again when both collected coefficients come to 0: the value would follow lines
     // holding only "=".
     do SimplifiedDraws();
     while (T_a(11) == 0 && T_a(12) == 0);
     SimplifiedQuestion();
-    AskNextStep();
-  }
+  });
 }
 
 void Quenby::SimplifiedDraws() {

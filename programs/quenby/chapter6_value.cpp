@@ -167,8 +167,7 @@ const StepTable kTwoLetterRows = {
 
 void Quenby::RunValueType(const ValueType& type) {
   Erase(0, 0, 1760, 1300);
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     Erase(680, 0, 680 + 1320, 1300);
     type.make(*this);
     XI0 = 80, XI1 = XI0 + 81, YI1 = 50;
@@ -177,8 +176,7 @@ void Quenby::RunValueType(const ValueType& type) {
       if (static_cast<int>(row) == type.optionalRow && !type.showsOptional(*this)) continue;
       DrawRows({type.rows[row]});
     }
-    AskNextStep();
-  }
+  });
 }
 
 void Quenby::ValueProduct() { RunValueType({MakeProduct, kProductRows, -1, nullptr}); }

@@ -1,4 +1,4 @@
-// Start-up, the main menu and the chapters' item-line loops.
+// Start-up, the main menu and the chapters' item lines.
 #include <array>
 #include <vector>
 
@@ -12,21 +12,21 @@ namespace {
 
 struct ChapterFrame {
   const char* itemLine;
-  bool clearOnEntry;  // ClearWorkArea and CCC1 = 7 on entry
+  kit::OnEntry onEntry;
   std::vector<Quenby::QuestionType> types;
 };
 
 // Items 1..n-1 are question types; item n returns to the main menu.
 const std::array<ChapterFrame, 6>& Chapters() {
   static const std::array<ChapterFrame, 6> chapters = {{
-      {"①単多判別　②項　③係数　④単項式の次数　⑤多項式の次数　⑥何次式　⑦終了", true, Quenby::Chapter1Types()},
-      {"①同類項1　②同類項2　③復習　④計算　⑤終了", true, Quenby::Chapter2Types()},
-      {"①加法　②縦加法　③減法　④縦減法　⑤終了", false, Quenby::Chapter3Types()},
-      {"①分配　②分数×　③分配÷　④÷分数　⑤a( )+b( )　⑥通分練習　⑦分数形　⑧終了", false,
+      {"①単多判別　②項　③係数　④単項式の次数　⑤多項式の次数　⑥何次式　⑦終了", kit::OnEntry::kClearWorkArea, Quenby::Chapter1Types()},
+      {"①同類項1　②同類項2　③復習　④計算　⑤終了", kit::OnEntry::kClearWorkArea, Quenby::Chapter2Types()},
+      {"①加法　②縦加法　③減法　④縦減法　⑤終了", kit::OnEntry::kNothing, Quenby::Chapter3Types()},
+      {"①分配　②分数×　③分配÷　④÷分数　⑤a( )+b( )　⑥通分練習　⑦分数形　⑧終了", kit::OnEntry::kNothing,
        Quenby::Chapter4Types()},
-      {"①乗法　②累乗　③除法　④逆数　⑤÷分数　⑥乗除混合×÷　⑦÷÷　⑧終了", false,
+      {"①乗法　②累乗　③除法　④逆数　⑤÷分数　⑥乗除混合×÷　⑦÷÷　⑧終了", kit::OnEntry::kNothing,
        Quenby::Chapter5Types()},
-      {"①乗法　②分数　③累乗　④2種類　⑤整理して　⑥終了", false, Quenby::Chapter6Types()},
+      {"①乗法　②分数　③累乗　④2種類　⑤整理して　⑥終了", kit::OnEntry::kNothing, Quenby::Chapter6Types()},
   }};
   return chapters;
 }
@@ -64,28 +64,14 @@ void Quenby::MainStartup() {
 }
 
 void Quenby::MainMenu() {
-  for (;;) {
-    const int item = MainMenuPass(kMenuItems);
-    if (item == 7) return;  // ends the program
-    if (item == 0) continue;
-    Erase(0, 0, 1760, 1800);
-    RunChapter(item);
-  }
+  std::vector<kit::ItemEntry> chapters;
+  for (int chapter = 1; chapter <= 6; ++chapter) chapters.emplace_back([this, chapter] { RunChapter(chapter); });
+  RunMainMenu(kMenuItems, chapters);
 }
 
 void Quenby::RunChapter(int chapter) {
   const ChapterFrame& frame = Chapters()[static_cast<size_t>(chapter - 1)];
-  if (frame.clearOnEntry) {
-    ClearWorkArea();
-    CCC1 = 7;
-  }
-  const int n = static_cast<int>(frame.types.size()) + 1;
-  for (;;) {
-    const int item = AskItem(frame.itemLine, n);
-    if (item == 0) continue;
-    if (item == n) return;
-    if (QuestionType type = frame.types[static_cast<size_t>(item - 1)]) (this->*type)();
-  }
+  RunItemLine(frame.itemLine, frame.onEntry, *this, frame.types);
 }
 
 }  // namespace quenby

@@ -103,16 +103,13 @@ void TableCell(Solvane& s, float x, float y, const std::string& text, float ink,
 }  // namespace
 
 void Solvane::TableRateChapter() {
-  ClearWorkArea();
-  CCC1 = 7;
-  RunLineItems(kItemLine,
-               {&Solvane::Substitute, &Solvane::CompleteTable, &Solvane::TellLinear, &Solvane::RateOfChange});
+  RunItemLine(kItemLine, kit::OnEntry::kClearWorkArea, *this,
+              {&Solvane::Substitute, &Solvane::CompleteTable, &Solvane::TellLinear, &Solvane::RateOfChange});
 }
 
 void Solvane::Substitute() {
   Erase(0, 0, 1320, 1300);
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     T_a(1) = SignedDrawCoinZero(7);
     DrawLine(*this);
     T_a(2) = F_a(1) * T_a(1);
@@ -122,14 +119,12 @@ void Solvane::Substitute() {
     T_sa(11) = BracketedText(T_a(1));
     NewPage(*this);
     DrawSteps(kSubstitute, {F_sa(11), F_sa(2), T_sa(1), F_sa(1), T_sa(11), T_sa(2), T_sa(3)});
-    AskNextStep();
-  }
+  });
 }
 
 void Solvane::CompleteTable() {
   Erase(0, 0, 1320, 1300);
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     T_a(1) = RandomWhole(9, -4);
     for (int i = 2; i <= 4; ++i) T_a(i) = T_a(1) + static_cast<float>(i - 1);
     DrawLine(*this);
@@ -161,14 +156,12 @@ void Solvane::CompleteTable() {
       WaitAnyKey();
       TableCell(*this, X_a(12 + k), Y_a(12), T_sa(10 + k), 5, 13);
     }
-    AskNextStep();
-  }
+  });
 }
 
 void Solvane::TellLinear() {
   Erase(0, 0, 1320, 1300);
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     T_a(1) = RandomWhole(12, 2);
     T_a(2) = -RandomWhole(12, 2);
     T_a(3) = RandomWhole(7, 2);
@@ -200,14 +193,12 @@ void Solvane::TellLinear() {
     }
     NewPage(*this);
     DrawSteps(kTellLinear, {T_sa(11), T_sa(12), T_sa(13), T_sa(14), answer});
-    AskNextStep();
-  }
+  });
 }
 
 void Solvane::RateOfChange() {
   Erase(0, 0, 1760, 1300);
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     DrawLine(*this);
     T_a(2) = RandomWhole(7, 2);
     T_a(1) = T_a(2) * F_a(1);
@@ -215,8 +206,7 @@ void Solvane::RateOfChange() {
     LineTexts(*this);
     NewPage(*this);
     DrawSteps(kRate, {F_sa(11), F_sa(2), T_sa(2), F_sa(1), T_sa(1)});
-    AskNextStep();
-  }
+  });
 }
 
 }  // namespace solvane

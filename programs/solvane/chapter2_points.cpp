@@ -49,11 +49,10 @@ const StepTable kInterceptSteps = {
 }  // namespace
 
 void Solvane::SlopeInterceptChapter() {
-  ClearWorkArea();
-  CCC1 = 7;
-  RunLineItems(kItemLine, {&Solvane::ReadCoordinates, &Solvane::PlotGivenPoints, &Solvane::NameIntercept,
-                           &Solvane::NameSlopeIntercept, &Solvane::EquationFromConditions,
-                           &Solvane::WholeSlopeGraphs, &Solvane::FractionSlopeGraphs});
+  RunItemLine(kItemLine, kit::OnEntry::kClearWorkArea, *this,
+              {&Solvane::ReadCoordinates, &Solvane::PlotGivenPoints, &Solvane::NameIntercept,
+               &Solvane::NameSlopeIntercept, &Solvane::EquationFromConditions, &Solvane::WholeSlopeGraphs,
+               &Solvane::FractionSlopeGraphs});
 }
 
 // Point i is (T(i), F(i)), one in each quadrant in the order I, II, III, IV; its letter is
@@ -89,8 +88,7 @@ void Solvane::PlotFourPoints(float colour) {
 
 void Solvane::ReadCoordinates() {
   Erase(0, 0, 1760, 1300);
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     MakeFourPoints();
     Erase(0, 0, 1760, 1800);
     XI1 = 88, YI1 = 30;
@@ -98,14 +96,12 @@ void Solvane::ReadCoordinates() {
     PointPlane(*this);
     PlotFourPoints(3);
     CoordinateLines(*this, 5, true);
-    AskNextStep();
-  }
+  });
 }
 
 void Solvane::PlotGivenPoints() {
   Erase(0, 0, 1760, 1300);
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     MakeFourPoints();
     Erase(0, 0, 1760, 1800);
     XI1 = 88, YI1 = 30;
@@ -114,16 +110,14 @@ void Solvane::PlotGivenPoints() {
     CoordinateLines(*this, 3, false);
     WaitAnyKey();
     PlotFourPoints(5);
-    AskNextStep();
-  }
+  });
 }
 
 void Solvane::NameIntercept() {
   Erase(0, 0, 1760, 1300);
   HIDARI = 80, UE = 30;
   rt.SetDrawWidth(5);
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     for (int i = 1; i <= 2; ++i) {
       T_a(i) = RandomWhole(5, 1);
       P = RandomWhole(2, 1);
@@ -135,8 +129,7 @@ void Solvane::NameIntercept() {
     XI0 = 80, XI1 = 116, YI1 = 30;
     Erase(HIDARI, UE, HIDARI + 600, UE + 300);
     DrawSteps(kInterceptSteps, {T_sa(11), T_sa(12), T_sa(2)});
-    AskNextStep();
-  }
+  });
 }
 
 }  // namespace solvane

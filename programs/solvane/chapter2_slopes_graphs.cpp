@@ -33,7 +33,6 @@ void EnterWordType(Solvane& s) {
   s.Erase(0, 0, 1760, 1300);
   s.HIDARI = 120, s.UE = 30;
   s.rt.SetDrawWidth(5);
-  s.AINP = 3;
 }
 
 // {1} T$(11), {2} T$(12), {3} T$(1), {4} T$(2).
@@ -113,26 +112,24 @@ void GraphPage(Solvane& s, const char* heading, const GraphLine& one, const Grap
   KeyPoint(s, 0, s.T_a(4), 5);
   KeyPoint(s, two.run, two.rise + s.T_a(4), 5);
   KeyLine(s, Div(two.rise, two.run), s.T_a(4), "②");
-  s.AskNextStep();
 }
 
 }  // namespace
 
 void Solvane::NameSlopeIntercept() {
   EnterWordType(*this);
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     T_a(1) = SignedDraw(5, 1, P);
     T_a(2) = SignedDraw(5, 1, P);
     SlopeInterceptTexts(*this);
     QuestionBox(*this);
     DrawSteps(kSlopeSteps, {T_sa(11), T_sa(12), T_sa(1), T_sa(2)});
-    AskNextStep();
-  }
+  });
 }
 
 void Solvane::EquationFromConditions() {
   EnterWordType(*this);
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     // One condition on the slope and one on the intercept, in either order. A parallel line
     // with the answer's intercept would be the answer itself: such a question is drawn again.
     do {
@@ -156,14 +153,12 @@ void Solvane::EquationFromConditions() {
     if (P == 2) std::swap(X_sa(1), X_sa(2));
     QuestionBox(*this);
     DrawSteps(kConditionSteps, {X_sa(1), X_sa(2), T_sa(11), T_sa(12)});
-    AskNextStep();
-  }
+  });
 }
 
 void Solvane::WholeSlopeGraphs() {
   Erase(0, 0, 1760, 1300);
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     T_a(1) = RandomWhole(5, 1);
     T_a(2) = -RandomWhole(5, 1);
     T_a(3) = SignedDrawCoinZero(5);
@@ -174,13 +169,12 @@ void Solvane::WholeSlopeGraphs() {
     T_sa(13) = SignedText(T_a(3));
     T_sa(14) = SignedText(T_a(4));
     GraphPage(*this, "Q1 次の1次関数のグラフをかきなさい。", {T_sa(1), 1, T_a(1)}, {T_sa(2), 1, T_a(2)});
-  }
+  });
 }
 
 void Solvane::FractionSlopeGraphs() {
   Erase(0, 0, 1760, 1300);
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     // Each slope a proper fraction rise/run in lowest terms, line ①'s rising and line ②'s falling.
     for (int k = 1; k <= 2; ++k) {
       T_a(k) = RandomWhole(4, 2);
@@ -197,7 +191,7 @@ void Solvane::FractionSlopeGraphs() {
     T_sa(13) = SignedText(T_a(3));
     T_sa(14) = SignedText(T_a(4));
     GraphPage(*this, "Q2 次の1次関数のグラフをかきなさい。", {X_sa(1), T_a(1), F_a(1)}, {X_sa(2), T_a(2), F_a(2)});
-  }
+  });
 }
 
 }  // namespace solvane

@@ -86,9 +86,10 @@ void InterceptAndTriangle(Solvane& s, const StepTable& slopeRows, const std::vec
 }  // namespace
 
 void Solvane::FindEquationChapter() {
-  RunLineItems(kItemLine, {&Solvane::EquationFromWholeGraph, &Solvane::EquationFromFractionGraph,
-                           &Solvane::EquationFromSlopeAndPoint, &Solvane::EquationFromInterceptAndPoint,
-                           &Solvane::SlopeFromTwoPoints, &Solvane::EquationFromTwoPoints});
+  RunItemLine(kItemLine, kit::OnEntry::kNothing, *this,
+              {&Solvane::EquationFromWholeGraph, &Solvane::EquationFromFractionGraph,
+               &Solvane::EquationFromSlopeAndPoint, &Solvane::EquationFromInterceptAndPoint,
+               &Solvane::SlopeFromTwoPoints, &Solvane::EquationFromTwoPoints});
 }
 
 // Once per visit of a type: the page erased, the text origin (40, 30) kept in U(1), V(1), pen
@@ -97,7 +98,6 @@ void Solvane::EnterEquationType() {
   Erase(0, 0, 1320, 1300);
   XI1 = 40, YI1 = 30;
   rt.SetDrawWidth(5);
-  AINP = 3;
   U_a(1) = XI1, V_a(1) = YI1;
 }
 
@@ -109,7 +109,7 @@ void Solvane::StartEquationQuestion() {
 
 void Solvane::EquationFromWholeGraph() {
   EnterEquationType();
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     do {
       T_a(1) = SignedDraw(3, 1, P);
       T_a(2) = std::fabs(T_a(1));
@@ -127,13 +127,12 @@ void Solvane::EquationFromWholeGraph() {
     GraphWithLine(*this, T_a(1), F_a(1));
     InterceptAndTriangle(*this, kWholeSlope, {F_s, T_sa(2), T_sa(1)}, 1, T_a(1));
     DrawSteps(kWholeAnswer, {F_s, T_sa(2), T_sa(1), T_sa(11), F_sa(11)});
-    AskNextStep();
-  }
+  });
 }
 
 void Solvane::EquationFromFractionGraph() {
   EnterEquationType();
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     do {
       T_a(1) = RandomWhole(5, 1);
       T_a(3) = RandomWhole(3, 2);
@@ -158,8 +157,7 @@ void Solvane::EquationFromFractionGraph() {
     GraphWithLine(*this, Div(T_a(1), T_a(3)), F_a(1));
     InterceptAndTriangle(*this, kFractionSlope, {T_sa(3), F_s, T_sa(2), RAB_sa(2)}, T_a(3), T_a(1));
     DrawSteps(kFractionAnswer, {T_sa(3), F_s, T_sa(2), RAB_sa(2), RAB_sa(1), F_sa(11)});
-    AskNextStep();
-  }
+  });
 }
 
 }  // namespace solvane

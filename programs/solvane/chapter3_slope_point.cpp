@@ -107,7 +107,7 @@ const StepTable kInterceptSolve = {
 
 void Solvane::EquationFromSlopeAndPoint() {
   EnterEquationType();
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     DrawLineAndPoint(*this);
     T_a(3) = T_a(1) * T_a(2);
     T_a(4) = -T_a(3);
@@ -123,13 +123,12 @@ void Solvane::EquationFromSlopeAndPoint() {
     PlaneLineAndPoint(*this, 5);
     DrawSteps(kSlopeFrame,
               {T_sa(1), T_sa(11), T_sa(2), F_sa(2), T_sa(22), T_sa(3), T_sa(4), F_sa(1), F_sa(11)});
-    AskNextStep();
-  }
+  });
 }
 
 void Solvane::EquationFromInterceptAndPoint() {
   EnterEquationType();
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     DrawLineAndPoint(*this);
     T_a(3) = -F_a(1);
     T_a(4) = F_a(2) + T_a(3);
@@ -157,8 +156,7 @@ void Solvane::EquationFromInterceptAndPoint() {
     const std::string coefficientLine = F_a(2) == 0 ? T_sa(2) + "a=" + T_sa(4)
                                                     : T_sa(2) + "a=" + F_sa(2) + T_sa(3) + "=" + T_sa(4);
     DrawSteps(kInterceptSolve, {coefficientLine, RAB_sa(2), T_sa(11), F_sa(11)});
-    AskNextStep();
-  }
+  });
 }
 
 }  // namespace solvane

@@ -112,7 +112,7 @@ const StepTable kBackSubstitution = {
 
 void Solvane::SlopeFromTwoPoints() {
   EnterEquationType();
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     DrawTwoPoints(*this, 5, 1, [this] { return -RandomWhole(3, 2); }, 5, 2, 10);
     T_a(4) = T_a(3) - T_a(2);
     F_a(4) = F_a(3) - F_a(2);
@@ -155,13 +155,12 @@ void Solvane::SlopeFromTwoPoints() {
     HYOUJI_s = "yy";
     DrawSlopeTriangle();
     DrawSteps(kSlopeValue, {F_sa(4), T_sa(4), T_sa(1)});
-    AskNextStep();
-  }
+  });
 }
 
 void Solvane::EquationFromTwoPoints() {
   EnterEquationType();
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     DrawTwoPoints(*this, 4, 2, [this] { return RandomWhole(2, 1); }, 3, 4, 9);
     T_a(4) = T_a(2) - T_a(3);
     F_a(4) = F_a(2) - F_a(3);
@@ -219,8 +218,7 @@ void Solvane::EquationFromTwoPoints() {
     T_sa(31) = BracketedText(T_a(1));
     DrawSteps(kBackSubstitution, {T_sa(1), F_sa(2), T_sa(2), T_sa(31), T_sa(5),
                                   F_a(2) == 0 ? "" : "=" + F_sa(2) + T_sa(6), F_sa(1), F_sa(11)});
-    AskNextStep();
-  }
+  });
 }
 
 }  // namespace solvane

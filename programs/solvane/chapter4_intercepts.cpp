@@ -68,7 +68,6 @@ void Solvane::StartPlaneType(float xi1) {
   Erase(0, 0, 1320, 1300);
   XI0 = 40;
   rt.SetDrawWidth(5);
-  AINP = 3;
   U_a(31) = XI0, V_a(31) = 30;
   XI1 = xi1;
 }
@@ -99,7 +98,7 @@ void Solvane::MakeInterceptNumbers() {
 
 void Solvane::GraphFromIntercepts() {
   StartPlaneType(40);
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     XI0 = U_a(31), YI1 = V_a(31), XI1 = 40;
     MakeInterceptNumbers();
     Erase(0, 0, 1600, 1800);
@@ -120,8 +119,7 @@ void Solvane::GraphFromIntercepts() {
     AAA_s.clear();
     KASANARIX = KASANARIY = 0;
     PlotGraph();
-    AskNextStep();
-  }
+  });
 }
 
 void Solvane::MakeLevelLineNumbers() {
@@ -149,7 +147,7 @@ void Solvane::MakeLevelLineNumbers() {
 
 void Solvane::LevelLines() {
   StartPlaneType(76);
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     XI0 = U_a(31), YI1 = V_a(31), XI1 = 76;
     MakeLevelLineNumbers();
     Erase(0, 0, 1600, 1800);
@@ -181,8 +179,7 @@ void Solvane::LevelLines() {
     AAA_s = "②";
     KASANARIX = 6;
     PlotGraph();
-    AskNextStep();
-  }
+  });
 }
 
 }  // namespace solvane

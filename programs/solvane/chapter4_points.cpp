@@ -34,17 +34,9 @@ const StepTable kPointSteps = {
 }  // namespace
 
 void Solvane::LinearEquationGraphChapter() {
-  for (;;) {
-    switch (AskItem("①グラフ上の点　②傾きと切片　③グラフ　④2点グラフ　⑤y=c,x=c　⑥終了", 6)) {
-      case 1: PointOnGraph(); break;
-      case 2: SlopeAndIntercept(); break;
-      case 3: GraphFromEquation(); break;
-      case 4: GraphFromIntercepts(); break;
-      case 5: LevelLines(); break;
-      case 6: return;
-      default: break;
-    }
-  }
+  RunItemLine("①グラフ上の点　②傾きと切片　③グラフ　④2点グラフ　⑤y=c,x=c　⑥終了", kit::OnEntry::kNothing, *this,
+              {&Solvane::PointOnGraph, &Solvane::SlopeAndIntercept, &Solvane::GraphFromEquation,
+               &Solvane::GraphFromIntercepts, &Solvane::LevelLines});
 }
 
 void Solvane::MakePointQuestion() {
@@ -80,16 +72,14 @@ void Solvane::MakePointQuestion() {
 
 void Solvane::PointOnGraph() {
   Erase(0, 0, 1760, 1300);
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     MakePointQuestion();
     Erase(0, 50, 1320, 2450);
     XI0 = 80, XI1 = 161;
     std::vector<std::string> texts;
     for (int i = 1; i <= 12; ++i) texts.push_back(X_sa(i));
     DrawSteps(kPointSteps, texts);
-    AskNextStep();
-  }
+  });
 }
 
 }  // namespace solvane

@@ -96,7 +96,7 @@ void Solvane::SlopeFormQuestion(bool graphType) {
     KASANARIX = -297, KASANARIY = 0;
     PlotGraph();
   };
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     XI0 = U_a(31), XI1 = U_a(31) + 80, YI1 = V_a(31);
     MakeSlopeFormNumbers(graphType);
     X_sa(11) = graphType ? "Q2" : "Q1";
@@ -128,8 +128,7 @@ void Solvane::SlopeFormQuestion(bool graphType) {
       WaitAnyKey();
       graph(5);
     }
-    AskNextStep();
-  }
+  });
 }
 
 }  // namespace solvane

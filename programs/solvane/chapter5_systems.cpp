@@ -74,14 +74,8 @@ std::string ConstantText(float v) { return v == 0 ? "" : SignedText(v); }
 }  // namespace
 
 void Solvane::SystemGraphChapter() {
-  for (;;) {
-    switch (AskItem("①グラフ→連立解　②グラフの交点　③終了", 3)) {
-      case 1: SystemFromGraph(); break;
-      case 2: CrossingOfLines(); break;
-      case 3: return;
-      default: break;
-    }
-  }
+  RunItemLine("①グラフ→連立解　②グラフの交点　③終了", kit::OnEntry::kNothing, *this,
+              {&Solvane::SystemFromGraph, &Solvane::CrossingOfLines});
 }
 
 // The crossing point (x0, y0): x0 from 0 to 6 and y0 from 1 to 7 in magnitude, each negative
@@ -127,8 +121,7 @@ void Solvane::MakeSystemFromPoints() {
 
 void Solvane::SystemFromGraph() {
   Erase(0, 0, 1760, 1300);
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     MakeSystemFromPoints();
     Erase(0, 0, 1760, 1800);
     XI1 = 88;
@@ -157,8 +150,7 @@ void Solvane::SystemFromGraph() {
     AAA_s.clear();
     PlotPoint();
     DrawSteps(kSystemSolution, texts);
-    AskNextStep();
-  }
+  });
 }
 
 void Solvane::MakeCrossingNumbers() {
@@ -199,9 +191,8 @@ void Solvane::MakeCrossingNumbers() {
 void Solvane::CrossingOfLines() {
   Erase(0, 0, 1320, 1300);
   rt.SetDrawWidth(5);
-  AINP = 3;
   U_a(1) = 40, V_a(1) = 30;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     MakeCrossingNumbers();
     Erase(0, 30, 1600, 1830);
     XI1 = U_a(1), YI1 = V_a(1);
@@ -252,8 +243,7 @@ void Solvane::CrossingOfLines() {
     // Steps 7 and 8 use K1 as it was before padding.
     X_sa(2) = ConstantText(T_a(kCrK1));
     DrawSteps(kCrossingSubstitution, Texts(*this, 13));
-    AskNextStep();
-  }
+  });
 }
 
 }  // namespace solvane

@@ -74,8 +74,7 @@ void Solvane::AreaGraph() {
   auto segment = [this](int from, int to, int colour) {
     rt.Line(X_a(from), Y_a(from), X_a(to), Y_a(to), colour);
   };
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     Erase(0, 0, 1320, 1300);
     AreaGraphNumbers();
     XI0 = 40, XI1 = XI0 + 36, YI1 = 30;
@@ -119,8 +118,7 @@ void Solvane::AreaGraph() {
     segment(5, 6, 5);
     rt.SetDrawWidth(5);
     DrawSteps(kAnswer, texts);
-    AskNextStep();
-  }
+  });
 }
 
 }  // namespace solvane

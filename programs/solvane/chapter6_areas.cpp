@@ -127,8 +127,7 @@ void Solvane::AreaOnSide(int side) {
     AA_s = "ycm^2";
     DrawFormula();
   };
-  AINP = 3;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     Erase(0, 0, 1320, 1300);
     AreaNumbers(side);
     XI0 = 40, XI1 = 40, YI1 = 30;
@@ -174,8 +173,7 @@ void Solvane::AreaOnSide(int side) {
       if (T_a(4) != 1) DrawSteps(kOnCDFactor, texts);
       DrawSteps(kOnCDLast, texts);
     }
-    AskNextStep();
-  }
+  });
 }
 
 }  // namespace solvane

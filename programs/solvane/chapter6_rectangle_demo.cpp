@@ -73,6 +73,7 @@ void Solvane::RectangleDemo() {
 
   X_a(5) = X_a(2), Y_a(5) = Y_a(1);
   PP = 0;
+  // Its own key loop, not a worked-example loop: 1 ends it, any other key moves P one step.
   AINP = 5;
   while (AINP != 1) {
     // P's letter: left of P on AB, below it on BC, right of it on CD.

@@ -89,18 +89,11 @@ const StepTable kDistanceAt70 = {
 }  // namespace
 
 void Solvane::ApplicationChapter() {
-  for (;;) {
-    switch (AskItem("①グラフの利用　②図形デモ　③AB上　④BC上　⑤CD上　⑥グラフ　⑦終了", 7)) {
-      case 1: WalkGraphProblem(); break;
-      case 2: RectangleDemoSetUp(); break;
-      case 3: AreaOnSide(1); break;
-      case 4: AreaOnSide(2); break;
-      case 5: AreaOnSide(3); break;
-      case 6: AreaGraph(); break;
-      case 7: return;
-      default: break;
-    }
-  }
+  const kit::ItemEntry entries[] = {
+      [this] { WalkGraphProblem(); }, [this] { RectangleDemoSetUp(); }, [this] { AreaOnSide(1); },
+      [this] { AreaOnSide(2); },      [this] { AreaOnSide(3); },        [this] { AreaGraph(); },
+  };
+  RunItemLine("①グラフの利用　②図形デモ　③AB上　④BC上　⑤CD上　⑥グラフ　⑦終了", kit::OnEntry::kNothing, entries);
 }
 
 void Solvane::WalkGraphNumbers() {
@@ -179,7 +172,6 @@ void Solvane::PlotWalk(float ggy) {
 }
 
 void Solvane::WalkGraphProblem() {
-  AINP = 3;
   auto piece = [this](const std::string& text, int colour, float x, float y) {
     X = x, Y = y, CCC1 = static_cast<float>(colour);
     AA_s = text;
@@ -187,7 +179,7 @@ void Solvane::WalkGraphProblem() {
     XI2 = X, YI1 = Y;
   };
   auto eraseSlot = [this](int k) { Erase(0, V_a(k), 640, V_a(k) + 48); };
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     Erase(0, 0, 1600, 1800);
     XI1 = 40, YI1 = 30;
     rt.SetDrawWidth(5);
@@ -244,8 +236,7 @@ void Solvane::WalkGraphProblem() {
     WaitAnyKey();
     XI1 = XI2 + 40;
     DrawSteps(kDistanceAt70, texts);
-    AskNextStep();
-  }
+  });
 }
 
 }  // namespace solvane

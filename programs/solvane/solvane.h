@@ -33,9 +33,6 @@ class Solvane : public kit::Lesson {
   void ReduceFraction();
 
   // ---- shared by the chapters ----
-  using LineType = void (Solvane::*)();
-  // Shows a chapter's item line until its last item; item k below it runs types[k - 1].
-  void RunLineItems(const char* itemLine, std::initializer_list<LineType> types);
   // INT(RND*n + k): a whole number from k to k + n - 1, each equally likely.
   float RandomWhole(float n, float k) { return plat::Int(Rnd() * n + k); }
   // A whole number from k to k + n - 1, made negative when its coin (P or P1), drawn as

@@ -41,20 +41,12 @@ void Solvane::MainStartup() {
 }
 
 void Solvane::MainMenu() {
-  for (;;) {
-    const int item = MainMenuPass(kMenuItems);
-    if (item == 7) return;  // ends the program
-    if (item == 0) continue;
-    Erase(0, 0, 1760, 1800);
-    switch (item) {
-      case 1: TableRateChapter(); break;
-      case 2: SlopeInterceptChapter(); break;
-      case 3: FindEquationChapter(); break;
-      case 4: LinearEquationGraphChapter(); break;
-      case 5: SystemGraphChapter(); break;
-      case 6: ApplicationChapter(); break;
-    }
-  }
+  const kit::ItemEntry chapters[] = {
+      [this] { TableRateChapter(); },    [this] { SlopeInterceptChapter(); },
+      [this] { FindEquationChapter(); }, [this] { LinearEquationGraphChapter(); },
+      [this] { SystemGraphChapter(); },  [this] { ApplicationChapter(); },
+  };
+  RunMainMenu(kMenuItems, chapters);
 }
 
 }  // namespace solvane

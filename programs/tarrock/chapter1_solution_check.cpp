@@ -109,27 +109,18 @@ std::string Marker(bool holds) { return holds ? "=右辺" : "≠右辺"; }
 }  // namespace
 
 void Tarrock::SolutionCheckChapter() {
-  ClearWorkArea();
-  CCC1 = 7;
-  for (;;) {
-    switch (AskItem("①1次方程式　②2元1次方程式　③連立方程式　④終了", 4)) {
-      case 1: RunSolutionCheck(&Tarrock::LinearEquationQuestion); break;
-      case 2: RunSolutionCheck(&Tarrock::TwoVariableQuestion); break;
-      case 3: RunSolutionCheck(&Tarrock::SystemQuestion); break;
-      case 4: return;
-      default: break;  // not an item: the item line again
-    }
-  }
+  const kit::ItemEntry entries[] = {
+      [this] { RunSolutionCheck(&Tarrock::LinearEquationQuestion); },
+      [this] { RunSolutionCheck(&Tarrock::TwoVariableQuestion); },
+      [this] { RunSolutionCheck(&Tarrock::SystemQuestion); },
+  };
+  RunItemLine("①1次方程式　②2元1次方程式　③連立方程式　④終了", kit::OnEntry::kClearWorkArea, entries);
 }
 
 void Tarrock::RunSolutionCheck(void (Tarrock::*question)()) {
   Erase(0, 0, 1760, 1300);
-  AINP = 3;
   NO = 0;
-  while (AINP != 1) {
-    (this->*question)();
-    AskNextStep();
-  }
+  RunWorkedExamples([&] { (this->*question)(); });
 }
 
 // a·x + p = q·x + e with root r, q = a - k and p = e - k·r; the candidate t is the root or

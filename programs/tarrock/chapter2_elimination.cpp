@@ -46,26 +46,20 @@ const StepTable kMultipleNote = {
 }  // namespace
 
 void Tarrock::SolvingMethodsChapter() {
-  ClearWorkArea();
-  CCC1 = 7;
-  for (;;) {
-    switch (AskItem("①たすひく　②加減倍数　③加減一般　④代入　⑤終了", 5)) {
-      case 1: EliminationType(1); break;
-      case 2: EliminationType(2); break;
-      case 3: EliminationType(3); break;
-      case 4: SubstitutionType(); break;
-      case 5: return;
-      default: break;  // not an item: the item line again
-    }
-  }
+  const kit::ItemEntry entries[] = {
+      [this] { EliminationType(1); },
+      [this] { EliminationType(2); },
+      [this] { EliminationType(3); },
+      [this] { SubstitutionType(); },
+  };
+  RunItemLine("①たすひく　②加減倍数　③加減一般　④代入　⑤終了", kit::OnEntry::kClearWorkArea, entries);
 }
 
 void Tarrock::EliminationType(int type) {
   const EliminationKind& kind = kKinds[type - 1];
   Erase(0, 0, 1600, 1800);
-  AINP = 3;
   NO = 0;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     if (type == 1) DrawEqualCoefficientSystem();
     else if (type == 2) DrawMultipleSystem();
     else MakeIntegerSystem();
@@ -73,9 +67,8 @@ void Tarrock::EliminationType(int type) {
     DrawStep({false, "連立方程式を解きなさい。", kind.headingColour, Ref::Abs, 40, Ref::Abs, 30, Copy::None});
     NASI = 0;
     SolveInColumn(kind.left, kind.label, "");
-    AskNextStep();
     NO = NO + 1;
-  }
+  });
   if (type == 1) {
     WaitAnyKey();
     DrawSteps(kAddSubtractNote);

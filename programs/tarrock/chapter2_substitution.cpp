@@ -96,14 +96,12 @@ void ShowSubstitution(Tarrock& t, const std::vector<std::string>& args, int redu
 
 void Tarrock::SubstitutionType() {
   Erase(0, 0, 1600, 1800);
-  AINP = 3;
   NO = 0;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     if (FloorMod(NO, 2) == 0) SubstitutionExampleXForm();
     else SubstitutionExampleYForm();
-    AskNextStep();
     NO = NO + 1;
-  }
+  });
 }
 
 // ② is y = ax + b. T(1) x0, T(2) a, T(3) b, T(4) y0, T(5) p, T(6) q, T(7) c of ① px + qy = c;

@@ -59,15 +59,8 @@ void ShowRewrite(Tarrock& t, const RewritePage& page, const std::vector<std::str
 }  // namespace
 
 void Tarrock::VariousSystemsChapter() {
-  for (;;) {
-    switch (AskItem("①かっこ　②分数　③A=B=C　④終了", 4)) {
-      case 1: BracketsType(); break;
-      case 2: FractionsType(); break;
-      case 3: ChainType(); break;
-      case 4: return;
-      default: break;  // not an item: the item line again
-    }
-  }
+  RunItemLine("①かっこ　②分数　③A=B=C　④終了", kit::OnEntry::kNothing, *this,
+              {&Tarrock::BracketsType, &Tarrock::FractionsType, &Tarrock::ChainType});
 }
 
 void Tarrock::ClosingNote(float x, float y, const char* first, const char* second, const char* third) {
@@ -84,9 +77,8 @@ void Tarrock::ClosingNote(float x, float y, const char* first, const char* secon
 // system's second equation.
 void Tarrock::BracketsType() {
   Erase(0, 0, 1600, 1800);
-  AINP = 3;
   NO = 0;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     MakeIntegerSystem();
     T_a(3) = Int(Rnd() * 3 + 1);
     T_a(2) = U_a(4);
@@ -110,9 +102,8 @@ void Tarrock::BracketsType() {
         "③を使って",
     };
     ShowRewrite(*this, kBracketsPage, args, "連立方程式をつくると");
-    AskNextStep();
     NO = NO + 1;
-  }
+  });
   ClosingNote(76, YI1 - 100, "かっこのある連立方程式は、", "かっこをはずし、", "整理してから解く。");
 }
 
@@ -120,9 +111,8 @@ void Tarrock::BracketsType() {
 // signs theirs: times T(5) = m3·m4 it is ③ = the system's second equation.
 void Tarrock::FractionsType() {
   Erase(0, 0, 1600, 1800);
-  AINP = 3;
   NO = 0;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     MakeIntegerSystem();
     const float m3 = std::fabs(U_a(3)), m4 = std::fabs(U_a(4));
     DS = 1, DB = m4;
@@ -154,9 +144,8 @@ void Tarrock::FractionsType() {
         "①,③を使うと",
     };
     ShowRewrite(*this, kFractionsPage, args, "");
-    AskNextStep();
     NO = NO + 1;
-  }
+  });
   ClosingNote(40, YI1 - 100, "係数が分数や小数の場合は、", "係数が全部整数になるように", "変形してから解く。");
 }
 

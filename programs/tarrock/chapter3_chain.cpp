@@ -32,9 +32,8 @@ constexpr float kChains[10][5] = {
 
 void Tarrock::ChainType() {
   Erase(0, 0, 1600, 1800);
-  AINP = 3;
   NO = 0;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     for (int r = 0; r < 10; ++r)
       for (int i = 0; i < 5; ++i) F_a(5 * r + i + 1) = kChains[r][i];
     if (NO == 10) NO = 0;
@@ -70,9 +69,8 @@ void Tarrock::ChainType() {
     WaitAnyKey();
     NASI = 0;
     SolveInColumn(560, "　", "");
-    AskNextStep();
     NO = NO + 1;
-  }
+  });
   ClosingNote(40, YI1 - 150, "A=B=C の形の連立方程式", "は、A,B,Cのうち", "一番簡単な式を2回使う。");
 }
 

@@ -62,9 +62,8 @@ void Tarrock::ParticipantsType() {
   MIGI = 680, HIDARI = 40;
   rt.SetDrawWidth(5);
   Erase(0, 0, 1600, 1800);
-  AINP = 3;
   NO = 0;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     T_a(1) = 5 * Int(Rnd() * 5 + 1);
     T_a(2) = 5 * Int(Rnd() * 5 + 1);
     if (T_a(2) == T_a(1)) T_a(2) = T_a(2) + 5;
@@ -114,9 +113,8 @@ void Tarrock::ParticipantsType() {
         {true, "これらは問題に適している。", 0, Ref::Abs, 40, Ref::YI1, -20, Copy::XY},
         {true, "答　男子" + TX_s + "人,女子" + TY_s + "人", 5, Ref::Abs, 40, Ref::YI1, 50, Copy::XY},
     });
-    AskNextStep();
     NO = NO + 1;
-  }
+  });
 }
 
 }  // namespace tarrock

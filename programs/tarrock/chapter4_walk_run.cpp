@@ -129,9 +129,8 @@ void Tarrock::WalkRunType() {
   MIGI = 680, HIDARI = 40;
   rt.SetDrawWidth(5);
   Erase(0, 0, 1600, 1800);
-  AINP = 3;
   NO = 0;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     T_a(1) = 10 * Int(Rnd() * 4 + 4);
     T_a(2) = 10 * Int(Rnd() * 3 + 8);
     if (T_a(1) == 70 && T_a(2) == 80) T_a(1) = 50;
@@ -189,9 +188,8 @@ void Tarrock::WalkRunType() {
         {true, "答　歩いた道のり" + TX_s + "m", 5, Ref::Abs, 40, Ref::YI1, -20, Copy::XY},
         {false, "走った道のり" + TY_s + "m", 5, Ref::Abs, 116, Ref::YI1, 50, Copy::XY},
     });
-    AskNextStep();
     NO = NO + 1;
-  }
+  });
 }
 
 }  // namespace tarrock

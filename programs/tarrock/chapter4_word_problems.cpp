@@ -14,15 +14,8 @@ using kit::Ref;
 using kit::StepTable;
 
 void Tarrock::WordProblemsChapter() {
-  for (;;) {
-    switch (AskItem("①個数と代金　②速さ・時間・道のり　③割合　④終了", 4)) {
-      case 1: TicketsType(); break;
-      case 2: WalkRunType(); break;
-      case 3: ParticipantsType(); break;
-      case 4: return;
-      default: break;  // not an item: the item line again
-    }
-  }
+  RunItemLine("①個数と代金　②速さ・時間・道のり　③割合　④終了", kit::OnEntry::kNothing, *this,
+              {&Tarrock::TicketsType, &Tarrock::WalkRunType, &Tarrock::ParticipantsType});
 }
 
 std::vector<std::string> Tarrock::NumberTexts(int n) {
@@ -79,9 +72,8 @@ void Tarrock::RevealTable(const WordTable& table, const std::vector<std::string>
 void Tarrock::TicketsType() {
   Erase(0, 0, 1600, 1800);
   MIGI = 600, HIDARI = 40;
-  AINP = 3;
   NO = 0;
-  while (AINP != 1) {
+  RunWorkedExamples([&] {
     const float n = Int(Rnd() * 5 + 2);
     const float r = Int(Rnd() * 3 + 5);
     X = 100 * n;
@@ -138,9 +130,8 @@ void Tarrock::TicketsType() {
         {true, "答　おとな1人" + TX_s + "円", 5, Ref::Abs, 40, Ref::YI1, 50, Copy::XY},
         {false, "中学生1人" + TY_s + "円", 5, Ref::Abs, 116, Ref::YI1, 50, Copy::XY},
     });
-    AskNextStep();
     NO = NO + 1;
-  }
+  });
 }
 
 }  // namespace tarrock

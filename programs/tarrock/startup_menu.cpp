@@ -42,19 +42,14 @@ void Tarrock::DimArrays() {
 }
 
 void Tarrock::MainMenu() {
-  for (;;) {
-    const int item = MainMenuPass(kMenuItems);
-    if (item == 6) return;  // ends the program
-    if (item == 0) continue;
-    Erase(0, 0, 1760, 1800);
-    switch (item) {
-      case 1: SolutionCheckChapter(); break;
-      case 2: SolvingMethodsChapter(); break;
-      case 3: VariousSystemsChapter(); break;
-      case 4: WordProblemsChapter(); break;
-      default: break;  // the blank item
-    }
-  }
+  const kit::ItemEntry chapters[] = {
+      [this] { SolutionCheckChapter(); },
+      [this] { SolvingMethodsChapter(); },
+      [this] { VariousSystemsChapter(); },
+      [this] { WordProblemsChapter(); },
+      {},  // the blank item: the page erased, the menu again
+  };
+  RunMainMenu(kMenuItems, chapters);
 }
 
 }  // namespace tarrock
