@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/harness.h"
-#include "tools/replay/programs.h"
+#include "tools/common/programs.h"
 
 namespace {
 
@@ -77,9 +77,9 @@ void ExpectNumbers(const std::string& program, const std::vector<LineCase>& case
     const std::string entries = spelled + "/ 2 ENTER 7 / 2 ENTER 5 . 5 ENTER 0 ENTER 4 / 2 ENTER";
     const std::string keys = (c.chapter ? std::to_string(c.chapter) + " ENTER " : std::string()) + entries;
     Rig rig(keys, 1);
-    replay::Program run = replay::FindProgram(program);
-    ASSERT_TRUE(run);
-    EXPECT_FALSE(rig.Run([&] { run(rig.rt); }));
+    const tools::ProgramShape* shape = tools::FindProgram(program);
+    ASSERT_TRUE(shape);
+    EXPECT_FALSE(rig.Run([&] { shape->start(rig.rt, nullptr); }));
     EXPECT_FALSE(rig.rt.trapped);
     std::vector<int> enters = Enters(keys);
     if (c.chapter) enters.erase(enters.begin());
@@ -131,8 +131,9 @@ TEST(MenuNumbers, Tarrock) {
                             {4, 4, "①個数と代金　②速さ・時間・道のり　③割合　④終了", "例2Aさんは10時に家を出発して、"}});
 
   Rig rig("5 ENTER", 1);
-  replay::Program run = replay::FindProgram("tarrock");
-  EXPECT_FALSE(rig.Run([&] { run(rig.rt); }));
+  const tools::ProgramShape* shape = tools::FindProgram("tarrock");
+  ASSERT_TRUE(shape);
+  EXPECT_FALSE(rig.Run([&] { shape->start(rig.rt, nullptr); }));
   const std::vector<DrawOp> after = rig.AfterKey(2);
   size_t erase = after.size(), panel = after.size();
   for (size_t i = 0; i < after.size(); ++i) {

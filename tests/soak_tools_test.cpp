@@ -170,7 +170,9 @@ TEST(ToolArguments, WholeNumbersOnly) {
   for (const auto& c : cases) {
     unsigned long long n = 99;
     EXPECT_EQ(tools::Whole(c.text, n), c.whole) << '"' << c.text << '"';
-    if (c.whole) EXPECT_EQ(n, c.value) << c.text;
+    if (c.whole) {
+      EXPECT_EQ(n, c.value) << c.text;
+    }
   }
 }
 

@@ -8,7 +8,7 @@
 
 #include "platform/runtime.h"
 #include "platform/script_keys.h"
-#include "tools/replay/programs.h"
+#include "tools/common/programs.h"
 
 namespace {
 
@@ -24,10 +24,13 @@ std::vector<float> DrawsAfterStartup(const std::string& name, const std::vector<
   rt.SetKeys(&keys);
   size_t next = 0;
   rt.SetClockSource([&] { return reads[std::min(next++, reads.size() - 1)]; });
-  replay::Program program = replay::FindProgram(name);
-  EXPECT_TRUE(program) << name;
+  const tools::ProgramShape* program = tools::FindProgram(name);
+  if (!program) {
+    ADD_FAILURE() << "no program " << name;
+    return {};
+  }
   try {
-    program(rt);
+    program->start(rt, nullptr);
     ADD_FAILURE() << "no wait at the main menu";
   } catch (const plat::Stop&) {
   }
