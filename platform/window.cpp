@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "platform/palette.h"
 #include "platform/x11_errors.h"
@@ -14,6 +17,46 @@ namespace plat {
 namespace {
 constexpr Uint64 kPollMs = 20;     // how long a bare poll waits for an event before answering "no key"
 constexpr Uint64 kFlickerMs = 600;  // each half of the entry cursor's flicker, as a text cursor blinks
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+// Drivers that show nothing on any screen.
+bool Unseen(const std::string& driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+// The drivers to try, in the library's order, when the user named none: only those that show a
+// window. Wayland is left out when it has nothing to connect to, where its client library would
+// print a complaint of its own.
+std::string SeenDrivers() {
+  const bool wayland = !Env("WAYLAND_DISPLAY").empty() || !Env("WAYLAND_SOCKET").empty() ||
+                       !Env("XDG_RUNTIME_DIR").empty();
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string d = SDL_GetVideoDriver(i);
+    if (Unseen(d) || (d == "wayland" && !wayland)) continue;
+    list += (list.empty() ? "" : ",") + d;
+  }
+  return list;
+}
+
+// Why no window could be opened, and what to do about it.
+std::string NoScreen() {
+  const std::string display = Env("DISPLAY");
+  if (display.empty() && Env("WAYLAND_DISPLAY").empty())
+    return "no display to open a window on (DISPLAY is not set); start it from a desktop session or set DISPLAY";
+  if (!display.empty() && !DisplayOpens(display))
+    return "cannot open display " + display + "; check that its X server runs and lets this user in";
+  return std::string("cannot open a window: ") + SDL_GetError();
+}
+
+// Characters typed with a Japanese input method on that stand for a key: full-width digits and
+// what the kana layout gives on the minus, period and slash keys.
+constexpr std::pair<std::string_view, char> kInputMethodKeys[] = {
+    {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'}, {"５", '5'}, {"６", '6'}, {"７", '7'},
+    {"８", '8'}, {"９", '9'}, {"－", '-'}, {"−", '-'}, {"ー", '-'}, {"．", '.'}, {"。", '.'}, {"／", '/'},
+    {"・", '/'}};
 }  // namespace
 
 Window::Window(const std::string& caption) {
@@ -22,7 +65,13 @@ Window::Window(const std::string& caption) {
   // a change as small as the entry cursor puts only its own pixels on the screen.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   TolerateStaleWindowMessages();  // before SDL, which passes the errors it gets on to it
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+  // A driver the user names is theirs to choose; else only a window that can be seen will do.
+  if (Env("SDL_VIDEODRIVER").empty()) {
+    const std::string drivers = SeenDrivers();
+    if (drivers.empty()) throw std::runtime_error(NoScreen());
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(NoScreen());
   SDL_Rect usable{0, 0, 1440, 720};
   SDL_GetDisplayUsableBounds(0, &usable);
   window_ = SDL_CreateWindow(caption.c_str(), usable.x, usable.y, usable.w, usable.h,
@@ -53,8 +102,18 @@ Window::~Window() {
 std::vector<std::string> Window::KeysOf(const SDL_Event& ev) {
   if (ev.type == SDL_TEXTINPUT) {
     std::vector<std::string> out;
-    for (const char* p = ev.text.text; *p; ++p)
-      if (static_cast<unsigned char>(*p) < 0x80) out.emplace_back(1, *p);
+    for (std::string_view rest = ev.text.text; !rest.empty();) {
+      if (static_cast<unsigned char>(rest[0]) < 0x80) {
+        out.emplace_back(1, rest[0]);
+        rest.remove_prefix(1);
+        continue;
+      }
+      size_t n = 1;  // a character outside ASCII: its lead byte and the continuation bytes after it
+      while (n < rest.size() && (static_cast<unsigned char>(rest[n]) & 0xC0) == 0x80) ++n;
+      for (const auto& [text, key] : kInputMethodKeys)
+        if (rest.substr(0, n) == text) out.emplace_back(1, key);
+      rest.remove_prefix(n);
+    }
     return out;
   }
   if (ev.type == SDL_KEYDOWN) {

@@ -32,7 +32,9 @@ class Window : public KeySource, public DrawSink {
 
   Canvas& Page() { return *canvas_; }
 
-  // The key text that an SDL event gives, or "" when it gives none.
+  // The keys that an SDL event gives, one text each (none for most events). Typed text gives
+  // its ASCII characters, and the full-width digits, minus, period and slash that a Japanese
+  // input method gives count as those keys; any other character is dropped.
   static std::vector<std::string> KeysOf(const SDL_Event& ev);
 
  private:

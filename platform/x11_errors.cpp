@@ -30,4 +30,10 @@ int HandleXError(void* display, int errorCode, int requestCode) {
   return OnXError(static_cast<Display*>(display), &e);
 }
 
+bool DisplayOpens(const std::string& name) {
+  Display* d = XOpenDisplay(name.c_str());
+  if (d) XCloseDisplay(d);
+  return d != nullptr;
+}
+
 }  // namespace plat

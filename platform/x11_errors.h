@@ -1,5 +1,8 @@
-// X errors of the window system that are no fault of the program.
+// The X side of the window system: errors that are no fault of the program, and whether a
+// display can be reached at all.
 #pragma once
+
+#include <string>
 
 namespace plat {
 
@@ -12,5 +15,8 @@ void TolerateStaleWindowMessages();
 // The handler itself, for tests: 0 when the error is let pass, else what the handler before
 // gave back.
 int HandleXError(void* display, int errorCode, int requestCode);
+
+// Whether a connection to the X display of that name opens.
+bool DisplayOpens(const std::string& name);
 
 }  // namespace plat

@@ -1,16 +1,21 @@
 // Each program's real window under a virtual X server: it opens filling the screen captioned
-// with the program's name, shows the main menu, takes typed keys, ends on the menu's last item
-// and ends cleanly when the window is closed; the entry cursor flickers on the screen.
+// with the program's name, shows the main menu, takes typed keys (also as a Japanese input
+// method types them), ends on the menu's last item and ends cleanly when the window is closed;
+// the entry cursor flickers on the screen. With no screen to show a window on, it says so and
+// ends at once.
 #include <gtest/gtest.h>
 // X11 after gtest: its macros (None, Bool, Status) would clash with gtest's names.
 #include <X11/Xlib.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tools/window_probe/xserver.h"
@@ -150,6 +155,138 @@ TEST(EntryCursor, FlickersOnTheScreenAtASteadyPace) {
     EXPECT_GT(r, 0.3);
     EXPECT_LT(r, 0.9);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A program started with variables of its environment set (an empty value unsets one), its
+// error output caught in a pipe.
+struct Started {
+  pid_t pid = -1;
+  int err = -1;
+
+  std::string ErrorOutput() {
+    std::string out;
+    char buf[256];
+    for (ssize_t n; (n = read(err, buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    close(err);
+    return out;
+  }
+};
+
+Started StartWith(const std::string& name, const std::vector<std::pair<std::string, std::string>>& env) {
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  const std::string path = std::string(PROGRAM_DIR) + "/" + name;
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(127);
+    for (const auto& [var, value] : env) value.empty() ? unsetenv(var.c_str()) : setenv(var.c_str(), value.c_str(), 1);
+    dup2(fds[1], 2);
+    close(fds[0]);
+    close(fds[1]);
+    execl(path.c_str(), name.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  return {pid, fds[0]};
+}
+
+// A display that no X server answers: no socket and no lock of a server.
+std::string DisplayWithNoServer() {
+  for (int n = 4077;; ++n)
+    if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+        !std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+      return ":" + std::to_string(n);
+}
+
+class ScreenAtStart : public ::testing::TestWithParam<const char*> {};
+
+// No DISPLAY, or one naming no server: one line names the program, the cause and what to do,
+// and the program ends with status 1 within a second, with no window anywhere.
+TEST_P(ScreenAtStart, NoneToOpenIsSaidAndEndsTheProgramAtOnce) {
+  const std::string name = GetParam(), none = DisplayWithNoServer();
+  const std::pair<std::string, std::string> cases[] = {
+      {"", name + ": no display to open a window on (DISPLAY is not set); start it from a desktop session or set "
+                  "DISPLAY\n"},
+      {none, name + ": cannot open display " + none + "; check that its X server runs and lets this user in\n"},
+  };
+  for (const auto& [display, line] : cases) {
+    // Nothing else to connect to: the library's own fallback would run on, showing nothing.
+    Started p = StartWith(name, {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", ""},
+                                 {"SDL_VIDEODRIVER", ""}});
+    const auto status = WaitExit(p.pid, 1s);
+    if (!status) kill(p.pid, SIGKILL), WaitExit(p.pid, 2s);
+    EXPECT_EQ(status, 1) << "DISPLAY=" << display;
+    EXPECT_EQ(p.ErrorOutput(), line);
+  }
+}
+
+// A driver the user names is theirs to choose: one that shows nothing runs as it always did.
+TEST_P(ScreenAtStart, ADriverTheUserNamesRuns) {
+  for (const char* driver : {"offscreen", "dummy"}) {
+    Started p = StartWith(GetParam(), {{"DISPLAY", ""}, {"XDG_RUNTIME_DIR", ""}, {"SDL_VIDEODRIVER", driver}});
+    EXPECT_EQ(WaitExit(p.pid, 1s), std::nullopt) << driver;
+    kill(p.pid, SIGTERM);
+    WaitExit(p.pid, 5s);
+    EXPECT_EQ(p.ErrorOutput(), "") << driver;
+  }
+}
+
+// A real display opens the window as before, also where no runtime directory is set (a login
+// over a remote shell).
+TEST_P(ScreenAtStart, ARealDisplayOpensTheWindow) {
+  if (!xserver::OnPath("Xvfb")) GTEST_SKIP() << "Xvfb not installed";
+  xserver::Screen screen;
+  ASSERT_TRUE(screen.Start());
+  Started p = StartWith(GetParam(), {{"DISPLAY", screen.display()}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", ""},
+                                     {"SDL_VIDEODRIVER", ""}});
+  const Window w = screen.Find(GetParam(), 10s);
+  ASSERT_NE(w, 0u);
+  EXPECT_EQ(screen.WaitForPixel(w, 700, 300, 0x102060u, 10s), 0x102060u) << "main-menu panel";
+  screen.Close(w);
+  EXPECT_EQ(WaitExit(p.pid, 5s), 0);
+  EXPECT_EQ(p.ErrorOutput(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ScreenAtStart, testing::Values("quenby", "vantile", "solvane", "tarrock", "pelmora"),
+                         [](const testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
+
+// With a Japanese input method on, "２" and Enter at the main menu open the same item line as
+// "2" and Enter.
+TEST(InputMethod, AFullWidthDigitOpensItsItem) {
+  if (!xserver::OnPath("Xvfb") || !xserver::OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool not installed";
+  xserver::Screen screen;
+  ASSERT_TRUE(screen.Start());
+  const pid_t program = xserver::Spawn({std::string(PROGRAM_DIR) + "/quenby"}, screen.display());
+  const Window w = screen.Find("quenby", 10s);
+  ASSERT_NE(w, 0u);
+  constexpr unsigned long kPanel = 0x102060u, kWhite = 0xFFFFFFu;
+  ASSERT_EQ(screen.WaitForPixel(w, 700, 300, kPanel, 10s), kPanel) << "main-menu panel";
+  // The item line, left of the entry field and its flickering cursor.
+  auto itemLine = [&] { return screen.PageArea(w, 0, 650, 800, 700); };
+  const auto menu = itemLine();
+  std::vector<unsigned long> opened[2];
+  const char* two[2] = {"2", "２"};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(screen.Xdotool(w, std::string("type -- ") + two[i]));
+    ASSERT_TRUE(screen.Xdotool(w, "key Return"));
+    ASSERT_EQ(screen.WaitForPixel(w, 700, 300, kWhite, 5s), kWhite) << two[i] << " Enter: the menu stays";
+    std::this_thread::sleep_for(300ms);
+    opened[i] = itemLine();
+    ASSERT_TRUE(screen.Xdotool(w, "type 5"));  // the line's last item: back to the main menu
+    ASSERT_TRUE(screen.Xdotool(w, "key Return"));
+    ASSERT_EQ(screen.WaitForPixel(w, 700, 300, kPanel, 5s), kPanel) << "back at the main menu";
+  }
+  EXPECT_FALSE(opened[0].empty());
+  EXPECT_NE(opened[0], menu) << "2 Enter showed no item line";
+  EXPECT_EQ(opened[1], opened[0]) << "２ Enter showed another page than 2 Enter";
+  screen.Close(w);
+  EXPECT_EQ(WaitExit(program, 5s), 0);
 }
 
 }  // namespace

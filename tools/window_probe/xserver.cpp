@@ -128,20 +128,25 @@ unsigned long Screen::WaitForPixel(WindowId w, int px, int py, unsigned long wan
   return got;
 }
 
-bool Screen::OrangeInk(WindowId w, int px1, int py1, int px2, int py2) {
+std::vector<unsigned long> Screen::PageArea(WindowId w, int px1, int py1, int px2, int py2) {
   const int x = static_cast<int>(px1 * kScale), y = static_cast<int>(py1 * kScale + kTop);
   const int wd = static_cast<int>((px2 - px1) * kScale), ht = static_cast<int>((py2 - py1) * kScale);
   XImage* img = XGetImage(dpy_, w, x, y, static_cast<unsigned>(wd), static_cast<unsigned>(ht), AllPlanes, ZPixmap);
-  if (!img) return false;
-  bool found = false;
-  for (int j = 0; j < ht && !found; ++j)
-    for (int i = 0; i < wd && !found; ++i) {
-      const unsigned long p = XGetPixel(img, i, j);
-      const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-      found = r > 200 && g > 90 && g < 150 && b < 60;
-    }
+  if (!img) return {};
+  std::vector<unsigned long> pixels;
+  pixels.reserve(static_cast<size_t>(wd) * static_cast<size_t>(ht));
+  for (int j = 0; j < ht; ++j)
+    for (int i = 0; i < wd; ++i) pixels.push_back(XGetPixel(img, i, j) & 0xFFFFFF);
   XDestroyImage(img);
-  return found;
+  return pixels;
+}
+
+bool Screen::OrangeInk(WindowId w, int px1, int py1, int px2, int py2) {
+  for (unsigned long p : PageArea(w, px1, py1, px2, py2)) {
+    const unsigned long r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    if (r > 200 && g > 90 && g < 150 && b < 60) return true;
+  }
+  return false;
 }
 
 void Screen::Close(WindowId w) {

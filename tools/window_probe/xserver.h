@@ -46,6 +46,9 @@ class Screen {
   unsigned long PagePixel(WindowId w, int px, int py);
   // Waits until the point shows the colour; gives the last colour read.
   unsigned long WaitForPixel(WindowId w, int px, int py, unsigned long want, std::chrono::milliseconds timeout);
+  // The colours (0xRRGGBB, row by row) of the screen pixels that show a box of the page, or
+  // nothing when they cannot be read.
+  std::vector<unsigned long> PageArea(WindowId w, int px1, int py1, int px2, int py2);
   // Orange ink (the error message) anywhere in a band of the page.
   bool OrangeInk(WindowId w, int px1, int py1, int px2, int py2);
   // Asks the window to close, as its close button does.
