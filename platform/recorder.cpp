@@ -17,10 +17,41 @@ static std::string Num(float v) {
   return std::string(buf, res.ptr);
 }
 
+// The bytes from s[i] that make one UTF-8 sequence (whole), or the longest start of one cut
+// short; a byte that starts none is 1 byte, not whole.
+static size_t Utf8Sequence(const std::string& s, size_t i, bool& whole) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  size_t need = 0;
+  unsigned char lo = 0x80, hi = 0xBF;  // the second byte's range: no overlong forms, surrogates or past U+10FFFF
+  if (c >= 0xC2 && c <= 0xDF) {
+    need = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    need = 3, lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    need = 4, lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+  }
+  size_t n = 1;
+  while (n < need && i + n < s.size()) {
+    const unsigned char b = static_cast<unsigned char>(s[i + n]);
+    if (b < (n == 1 ? lo : 0x80) || b > (n == 1 ? hi : 0xBF)) break;
+    ++n;
+  }
+  whole = need > 0 && n == need;
+  return n;
+}
+
+// JSON text is UTF-8: each maximal ill-formed subsequence is written as one U+FFFD.
 static std::string Quote(const std::string& s) {
   std::string r = "\"";
-  for (unsigned char c : s) {
-    if (c == '"' || c == '\\') {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) {
+      bool whole = false;
+      const size_t n = Utf8Sequence(s, i, whole);
+      if (whole) r.append(s, i, n);
+      else r += "\xEF\xBF\xBD";
+      i += n - 1;
+    } else if (c == '"' || c == '\\') {
       r += '\\';
       r += static_cast<char>(c);
     } else if (c < 0x20) {

@@ -76,6 +76,59 @@ TEST(NumberToText, IgnoresTheLocale) {
   EXPECT_NE(json.find("\"x\":1023.5,"), std::string::npos) << json;
 }
 
+// JSON text is UTF-8: each maximal ill-formed piece of a text is written as U+FFFD, valid text as it is.
+TEST(Recorder, TextThatIsNotUtf8IsWrittenWithReplacements) {
+  const std::string bad = "\xEF\xBF\xBD";
+  const struct {
+    const char* name;
+    std::string text, json;
+  } cases[] = {
+      {"ascii", "a1 ", "a1 "},
+      {"quote, backslash, control", "\"\\\x01", "\\\"\\\\\\u0001"},
+      {"two-byte ends", "\xC2\x80\xDF\xBF", "\xC2\x80\xDF\xBF"},
+      {"three-byte ends", "\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF",
+       "\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF"},
+      {"four-byte ends", "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"},
+      {"lone continuation", "a\x80" "b", "a" + bad + "b"},
+      {"two continuations", "\xBF\xBF", bad + bad},
+      {"bytes never in UTF-8", "\xFE\xFF", bad + bad},
+      {"overlong C0", "\xC0\xAF", bad + bad},
+      {"overlong C1", "\xC1\xBF", bad + bad},
+      {"overlong E0", "\xE0\x80\xAF", bad + bad + bad},
+      {"overlong E0 at its top", "\xE0\x9F\xBF", bad + bad + bad},
+      {"overlong F0", "\xF0\x8F\xBF\xBF", bad + bad + bad + bad},
+      {"surrogate", "\xED\xA0\x80", bad + bad + bad},
+      {"last surrogate", "\xED\xBF\xBF", bad + bad + bad},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", bad + bad + bad + bad},
+      {"F5 lead", "\xF5\x80\x80\x80", bad + bad + bad + bad},
+      {"two-byte cut at the end", "a\xC2", "a" + bad},
+      {"three-byte cut at the end", "\xE3\x81", bad},
+      {"four-byte cut at the end", "\xF0\x9F\x98", bad},
+      {"cut by a letter", "\xE3\x81" "a", bad + "a"},
+      {"cut by a quote", "\xF0\x9F\"", bad + "\\\""},
+      {"cut by a new lead", "\xE3\x81\xE3\x81\x82", bad + "\xE3\x81\x82"},
+      {"cut by an invalid lead", "\xC2\xC0\x80", bad + bad + bad},
+      {"too many continuations", "\xC2\xA9\xA9", "\xC2\xA9" + bad},
+      {"kana of a two-byte code page", "\x82\xA0\x83\x41", bad + bad + bad + "A"},
+  };
+  for (const auto& c : cases) {
+    Recorder::Entry e;
+    e.isKey = true;
+    e.key = c.text;
+    EXPECT_EQ(Recorder::Json(e), "{\"op\":\"key\",\"k\":\"" + c.json + "\"}") << c.name;
+  }
+
+  // Japanese text, half-width kana and a four-byte character pass byte for byte.
+  Recorder::Entry e;
+  e.op.kind = DrawOp::kText;
+  e.op.x1 = 40, e.op.y1 = 30;
+  e.op.text = "何かキーを押して下さい。😀";
+  e.op.font.face = "ｺﾞｼｯｸ\x82";
+  EXPECT_EQ(Recorder::Json(e),
+            "{\"op\":\"text\",\"x\":40,\"y\":30,\"s\":\"何かキーを押して下さい。😀\",\"c\":0,\"face\":\"ｺﾞｼｯｸ" +
+                bad + "\",\"size\":16,\"bold\":false,\"italic\":false,\"mx\":1,\"my\":1}");
+}
+
 TEST(Random, DrawsStayBelowOne) {
   Runtime rt;
   rt.Randomize(7);

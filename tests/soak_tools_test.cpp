@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -259,15 +260,18 @@ TEST(RuntimeDraws, CapEndsARedrawLoopPastTheErrorTrap) {
 // ---- both tools on a program built to misbehave ----
 
 enum class Fault {
-  kNone, kTrap, kEndlessDraws, kOffPage, kMinusZero, kNotFinite, kNeedsAnEntry, kRedraws, kHang, kOwnItemLine
+  kNone, kTrap, kEndlessDraws, kOffPage, kMinusZero, kNotFinite, kNeedsAnEntry, kRedraws, kHang, kOwnItemLine,
+  kHangInThirdStart
 };
 
 // A main menu of 3 items (1 a chapter, 2 blank, 3 ends) and one chapter whose item ① is a sound
-// question type and item ② has the fault under test; ③ leaves.
+// question type and item ② has the fault under test; ③ leaves. With kHangInThirdStart both items
+// are sound, and the program hangs before its first key when it is started the third time.
 class Faulty : public kit::Lesson {
  public:
-  Faulty(plat::Runtime& runtime, Fault fault) : kit::Lesson(runtime), fault_(fault) {}
+  Faulty(plat::Runtime& runtime, Fault fault, int start = 0) : kit::Lesson(runtime), fault_(fault), start_(start) {}
   void Main() {
+    if (fault_ == Fault::kHangInThirdStart && start_ == 2) Forever();
     RunTrapped([this] {
       StartUp("faulty");
       static const kit::MenuItem items[] = {{120, 13, "1　章"}, {180, 15, "2　"}, {240, 13, "3　終了"}};
@@ -306,11 +310,7 @@ class Faulty : public kit::Lesson {
         while (Rnd() < 2) {
         }
       if (fault == Fault::kTrap && v > 7) plat::Div(1, 0);
-      if (fault == Fault::kHang) {
-        volatile bool forever = true;
-        while (forever) {
-        }
-      }
+      if (fault == Fault::kHang) Forever();
       if (fault == Fault::kNeedsAnEntry) {
         do AskNumber();
         while (AINP != 4);
@@ -327,12 +327,19 @@ class Faulty : public kit::Lesson {
       AskNextStep();
     }
   }
+  static void Forever() {
+    volatile bool forever = true;
+    while (forever) {
+    }
+  }
   Fault fault_;
+  int start_;
 };
 
 tools::ProgramShape FaultyShape(Fault fault, std::vector<int> chapters = {3, 0}) {
-  return {"faulty", 3, 3, std::move(chapters), [fault](plat::Runtime& rt, kit::LessonObserver* observer) {
-            Faulty program(rt, fault);
+  auto starts = std::make_shared<int>(0);  // how often the program has been started
+  return {"faulty", 3, 3, std::move(chapters), [fault, starts](plat::Runtime& rt, kit::LessonObserver* observer) {
+            Faulty program(rt, fault, (*starts)++);
             program.observer = observer;
             program.Main();
           }};
@@ -485,6 +492,17 @@ TEST(SoakWatchdog, AKeyThatNeverEndsEndsTheSoakWithItsPlace) {
   EXPECT_EXIT(soak::RunSoak(FaultyShape(Fault::kHang), options), testing::ExitedWithCode(1),
               "faulty hangs: no key asked for in 1 s after key [0-9]+ \\(ENTER\\), read at chapter 1 item line, "
               "start 0 \\(replay seed [0-9]+\\)");
+}
+
+// Starts 0 and 1 read keys and end by the main menu's last item; start 2 hangs before asking for
+// a key, and that start is named, not the last key of start 1.
+TEST(SoakWatchdog, AHangBeforeTheFirstKeyNamesItsStart) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  soak::SoakOptions options;
+  options.keys = 100000;
+  options.hangSeconds = 1;
+  EXPECT_EXIT(soak::RunSoak(FaultyShape(Fault::kHangInThirdStart), options), testing::ExitedWithCode(1),
+              "faulty hangs: no key asked for in 1 s after start 2 \\(replay seed [0-9]+\\), before its first key\n");
 }
 
 TEST(SoakTable, CountsThatDoNotMatchTheProgramAreReported) {

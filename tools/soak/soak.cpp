@@ -75,7 +75,7 @@ class Soaker : public Tracker, public plat::KeySource {
     int64_t seed = 0;                // the replay seed of the running start
     std::vector<std::string> keys;   // its keys so far (with a keys file)
     bool keysFull = false;           // more keys than are kept
-    std::string place;               // where the last key was read (with a hang limit)
+    std::string place;               // the running start and its last key read, if any
   };
   mutable std::mutex mutex_;
   Shared shared_;
@@ -190,6 +190,8 @@ SoakResult Soaker::Run() {
       shared_.seed = seed;
       shared_.keys.clear();
       shared_.keysFull = false;
+      shared_.place = "start " + std::to_string(result_.starts) + " (replay seed " + std::to_string(seed) +
+                      "), before its first key";
     }
     Begin(&rt, &check);
     timing_ = false;
