@@ -119,17 +119,32 @@ INSTANTIATE_TEST_SUITE_P(All, ProgramWindow,
 
 namespace {
 
+constexpr unsigned long kPanel = 0x102060u, kWhite = 0xFFFFFFu;
+
+// quenby's window on a screen of its own, showing its main menu.
+class QuenbyWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!xserver::OnPath("Xvfb") || !xserver::OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool not installed";
+    ASSERT_TRUE(screen.Start());
+    program = xserver::Spawn({std::string(PROGRAM_DIR) + "/quenby"}, screen.display());
+    w = screen.Find("quenby", 10s);
+    ASSERT_NE(w, 0u);
+    ASSERT_EQ(screen.WaitForPixel(w, 700, 300, kPanel, 10s), kPanel) << "main-menu panel";
+  }
+  void TearDown() override {
+    if (program > 0 && !WaitExit(program, 0ms)) kill(program, SIGKILL), WaitExit(program, 2s);
+  }
+
+  xserver::Screen screen;
+  pid_t program = -1;
+  Window w = 0;
+};
+
 // The main menu's entry cursor, a disc around (1064, 656) of the page, is seen lit and wiped
 // in turn at a steady pace (each look half a second or so), not stuck lit nor changing at
 // every poll.
-TEST(EntryCursor, FlickersOnTheScreenAtASteadyPace) {
-  if (!xserver::OnPath("Xvfb") || !xserver::OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool not installed";
-  xserver::Screen screen;
-  ASSERT_TRUE(screen.Start());
-  const pid_t program = xserver::Spawn({std::string(PROGRAM_DIR) + "/quenby"}, screen.display());
-  const Window w = screen.Find("quenby", 10s);
-  ASSERT_NE(w, 0u);
-  ASSERT_EQ(screen.WaitForPixel(w, 700, 300, 0x102060u, 10s), 0x102060u) << "main-menu panel";
+TEST_F(QuenbyWindow, EntryCursorFlickersOnTheScreenAtASteadyPace) {
   std::vector<unsigned long> colours;
   std::vector<double> runs;  // how long each look lasted, in seconds
   auto since = std::chrono::steady_clock::now();
@@ -155,6 +170,31 @@ TEST(EntryCursor, FlickersOnTheScreenAtASteadyPace) {
     EXPECT_GT(r, 0.3);
     EXPECT_LT(r, 0.9);
   }
+}
+
+// With a Japanese input method on, "２" and Enter at the main menu open the same item line as
+// "2" and Enter.
+TEST_F(QuenbyWindow, AFullWidthDigitTypedWithAnInputMethodOpensItsItem) {
+  // The item line, left of the entry field and its flickering cursor.
+  auto itemLine = [&] { return screen.PageArea(w, 0, 650, 800, 700); };
+  const auto menu = itemLine();
+  std::vector<unsigned long> opened[2];
+  const char* two[2] = {"2", "２"};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(screen.Xdotool(w, std::string("type -- ") + two[i]));
+    ASSERT_TRUE(screen.Xdotool(w, "key Return"));
+    ASSERT_EQ(screen.WaitForPixel(w, 700, 300, kWhite, 5s), kWhite) << two[i] << " Enter: the menu stays";
+    std::this_thread::sleep_for(300ms);
+    opened[i] = itemLine();
+    ASSERT_TRUE(screen.Xdotool(w, "type 5"));  // the line's last item: back to the main menu
+    ASSERT_TRUE(screen.Xdotool(w, "key Return"));
+    ASSERT_EQ(screen.WaitForPixel(w, 700, 300, kPanel, 5s), kPanel) << "back at the main menu";
+  }
+  EXPECT_FALSE(opened[0].empty());
+  EXPECT_NE(opened[0], menu) << "2 Enter showed no item line";
+  EXPECT_EQ(opened[1], opened[0]) << "２ Enter showed another page than 2 Enter";
+  screen.Close(w);
+  EXPECT_EQ(WaitExit(program, 5s), 0);
 }
 
 }  // namespace
@@ -247,7 +287,7 @@ TEST_P(ScreenAtStart, ARealDisplayOpensTheWindow) {
                                      {"SDL_VIDEODRIVER", ""}});
   const Window w = screen.Find(GetParam(), 10s);
   ASSERT_NE(w, 0u);
-  EXPECT_EQ(screen.WaitForPixel(w, 700, 300, 0x102060u, 10s), 0x102060u) << "main-menu panel";
+  EXPECT_EQ(screen.WaitForPixel(w, 700, 300, kPanel, 10s), kPanel) << "main-menu panel";
   screen.Close(w);
   EXPECT_EQ(WaitExit(p.pid, 5s), 0);
   EXPECT_EQ(p.ErrorOutput(), "");
@@ -255,38 +295,5 @@ TEST_P(ScreenAtStart, ARealDisplayOpensTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(All, ScreenAtStart, testing::Values("quenby", "vantile", "solvane", "tarrock", "pelmora"),
                          [](const testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
-
-// With a Japanese input method on, "２" and Enter at the main menu open the same item line as
-// "2" and Enter.
-TEST(InputMethod, AFullWidthDigitOpensItsItem) {
-  if (!xserver::OnPath("Xvfb") || !xserver::OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool not installed";
-  xserver::Screen screen;
-  ASSERT_TRUE(screen.Start());
-  const pid_t program = xserver::Spawn({std::string(PROGRAM_DIR) + "/quenby"}, screen.display());
-  const Window w = screen.Find("quenby", 10s);
-  ASSERT_NE(w, 0u);
-  constexpr unsigned long kPanel = 0x102060u, kWhite = 0xFFFFFFu;
-  ASSERT_EQ(screen.WaitForPixel(w, 700, 300, kPanel, 10s), kPanel) << "main-menu panel";
-  // The item line, left of the entry field and its flickering cursor.
-  auto itemLine = [&] { return screen.PageArea(w, 0, 650, 800, 700); };
-  const auto menu = itemLine();
-  std::vector<unsigned long> opened[2];
-  const char* two[2] = {"2", "２"};
-  for (int i = 0; i < 2; ++i) {
-    ASSERT_TRUE(screen.Xdotool(w, std::string("type -- ") + two[i]));
-    ASSERT_TRUE(screen.Xdotool(w, "key Return"));
-    ASSERT_EQ(screen.WaitForPixel(w, 700, 300, kWhite, 5s), kWhite) << two[i] << " Enter: the menu stays";
-    std::this_thread::sleep_for(300ms);
-    opened[i] = itemLine();
-    ASSERT_TRUE(screen.Xdotool(w, "type 5"));  // the line's last item: back to the main menu
-    ASSERT_TRUE(screen.Xdotool(w, "key Return"));
-    ASSERT_EQ(screen.WaitForPixel(w, 700, 300, kPanel, 5s), kPanel) << "back at the main menu";
-  }
-  EXPECT_FALSE(opened[0].empty());
-  EXPECT_NE(opened[0], menu) << "2 Enter showed no item line";
-  EXPECT_EQ(opened[1], opened[0]) << "２ Enter showed another page than 2 Enter";
-  screen.Close(w);
-  EXPECT_EQ(WaitExit(program, 5s), 0);
-}
 
 }  // namespace
