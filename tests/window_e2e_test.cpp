@@ -246,8 +246,12 @@ std::string DisplayWithNoServer() {
 
 class ScreenAtStart : public ::testing::TestWithParam<const char*> {};
 
+// A sanitized program checks its memory for leaks as it exits, which alone takes a third of a
+// second.
+constexpr std::chrono::milliseconds kAtOnce = SANITIZED ? 5s : 1s;
+
 // No DISPLAY, or one naming no server: one line names the program, the cause and what to do,
-// and the program ends with status 1 within a second, with no window anywhere.
+// and the program ends with status 1 within a second (unsanitized), with no window anywhere.
 TEST_P(ScreenAtStart, NoneToOpenIsSaidAndEndsTheProgramAtOnce) {
   const std::string name = GetParam(), none = DisplayWithNoServer();
   const std::pair<std::string, std::string> cases[] = {
@@ -259,7 +263,7 @@ TEST_P(ScreenAtStart, NoneToOpenIsSaidAndEndsTheProgramAtOnce) {
     // Nothing else to connect to: the library's own fallback would run on, showing nothing.
     Started p = StartWith(name, {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", ""},
                                  {"SDL_VIDEODRIVER", ""}});
-    const auto status = WaitExit(p.pid, 1s);
+    const auto status = WaitExit(p.pid, kAtOnce);
     if (!status) kill(p.pid, SIGKILL), WaitExit(p.pid, 2s);
     EXPECT_EQ(status, 1) << "DISPLAY=" << display;
     EXPECT_EQ(p.ErrorOutput(), line);

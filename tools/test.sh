@@ -24,7 +24,7 @@ if [ "$sanitize" = 1 ]; then
   # pointers), which the leak suppressions match.
   export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0
   timeout=900  # the slow unwinder makes every allocation dearer
-  export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
+  export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 # Given each time, so that a build directory does not keep the last run's choice.
