@@ -114,8 +114,10 @@ static size_t CharLen(unsigned char c) {
 std::vector<std::string> Chars(const std::string& s) {
   std::vector<std::string> out;
   for (size_t i = 0; i < s.size();) {
-    size_t n = CharLen(static_cast<unsigned char>(s[i]));
-    if (i + n > s.size()) n = s.size() - i;
+    // A character cut short ends where its continuation bytes do.
+    const size_t len = CharLen(static_cast<unsigned char>(s[i]));
+    size_t n = 1;
+    while (n < len && i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
     out.push_back(s.substr(i, n));
     i += n;
   }

@@ -39,7 +39,7 @@ float Val(const std::string& s);
 // ---- texts (UTF-8) ----
 // A character is double-byte unless it is ASCII or half-width katakana (U+FF61-FF9F).
 bool IsDoubleByte(const std::string& ch);
-std::vector<std::string> Chars(const std::string& s);  // split into characters
+std::vector<std::string> Chars(const std::string& s);  // split into characters (one cut short alone)
 // Character-counting forms.
 int KLen(const std::string& s);
 std::string KLeft(const std::string& s, int n);

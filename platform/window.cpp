@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/basic.h"
 #include "platform/palette.h"
 #include "platform/x11_errors.h"
 
@@ -102,17 +103,10 @@ Window::~Window() {
 std::vector<std::string> Window::KeysOf(const SDL_Event& ev) {
   if (ev.type == SDL_TEXTINPUT) {
     std::vector<std::string> out;
-    for (std::string_view rest = ev.text.text; !rest.empty();) {
-      if (static_cast<unsigned char>(rest[0]) < 0x80) {
-        out.emplace_back(1, rest[0]);
-        rest.remove_prefix(1);
-        continue;
-      }
-      size_t n = 1;  // a character outside ASCII: its lead byte and the continuation bytes after it
-      while (n < rest.size() && (static_cast<unsigned char>(rest[n]) & 0xC0) == 0x80) ++n;
+    for (const std::string& ch : Chars(ev.text.text)) {
+      if (static_cast<unsigned char>(ch[0]) < 0x80) out.push_back(ch);
       for (const auto& [text, key] : kInputMethodKeys)
-        if (rest.substr(0, n) == text) out.emplace_back(1, key);
-      rest.remove_prefix(n);
+        if (ch == text) out.emplace_back(1, key);
     }
     return out;
   }

@@ -118,6 +118,17 @@ inline std::string PageText(const std::vector<DrawOp>& ops) {
   return s;
 }
 
+// True for the main menu's panel: the box (22, 10)-(1342, 610) filled in colour 10.
+inline bool IsMenuPanel(const DrawOp& op) {
+  return op.kind == DrawOp::kBox && op.x1 == 22 && op.y1 == 10 && op.x2 == 1342 && op.y2 == 610 && op.fill == 10;
+}
+
+// Times the main-menu panel was drawn in a run.
+inline int MenuPanels(const Rig& rig) {
+  const std::vector<DrawOp> boxes = rig.Ops(DrawOp::kBox);
+  return static_cast<int>(std::count_if(boxes.begin(), boxes.end(), IsMenuPanel));
+}
+
 // True for an erase: a box with these corners, border and fill in colour 15.
 inline bool IsErase(const DrawOp& op, float x1, float y1, float x2, float y2) {
   return op.kind == DrawOp::kBox && op.x1 == x1 && op.y1 == y1 && op.x2 == x2 && op.y2 == y2 && op.colour == 15 &&

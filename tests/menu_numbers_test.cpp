@@ -14,6 +14,7 @@
 namespace {
 
 using testing_harness::DrawOp;
+using testing_harness::IsMenuPanel;
 using testing_harness::PageText;
 using testing_harness::Rig;
 using testing_harness::TextAt;
@@ -29,10 +30,6 @@ struct LineCase {
 };
 
 constexpr float kItemLineY = 666;
-
-bool IsMenuPanel(const DrawOp& op) {
-  return op.kind == DrawOp::kBox && op.x1 == 22 && op.y1 == 10 && op.x2 == 1342 && op.y2 == 610 && op.fill == 10;
-}
 
 // The index (from 1) of each ENTER among the tokens.
 std::vector<int> Enters(const std::string& tokens) {

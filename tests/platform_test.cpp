@@ -243,6 +243,9 @@ TEST(TextFunctions, CountCharactersAndCodePageBytes) {
   EXPECT_EQ(KMid("①AB上", 9), "");
   EXPECT_EQ(KInstr("①AB上", "B"), 3);
   EXPECT_EQ(KInstr("①AB上", "z"), 0);
+  // A character cut short stands alone and leaves the character after it whole.
+  EXPECT_EQ(Chars("a\xE4\xB8" "b上"), (std::vector<std::string>{"a", "\xE4\xB8", "b", "上"}));
+  EXPECT_EQ(Chars("\xF0\x9F上"), (std::vector<std::string>{"\xF0\x9F", "上"}));
 
   EXPECT_EQ(Left("ab上c", 2), "ab");
   EXPECT_EQ(Right("上ab", 2), "ab");

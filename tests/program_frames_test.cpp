@@ -29,11 +29,7 @@ class ProgramFrame : public testing::TestWithParam<FrameCase> {
     EXPECT_TRUE(program);
     return program && rig.Run([&] { program->start(rig.rt, nullptr); });
   }
-  static int Panels(const Rig& rig) {
-    int n = 0;
-    for (auto& b : rig.Ops(DrawOp::kBox)) n += b.x1 == 22 && b.y1 == 10 && b.x2 == 1342 && b.y2 == 610 && b.fill == 10;
-    return n;
-  }
+  static int Panels(const Rig& rig) { return testing_harness::MenuPanels(rig); }
 };
 
 TEST_P(ProgramFrame, MenuShowsHeadingAndItems) {

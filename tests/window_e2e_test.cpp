@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 // X11 after gtest: its macros (None, Bool, Status) would clash with gtest's names.
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "tools/window_probe/xserver.h"
@@ -216,22 +215,10 @@ struct Started {
   }
 };
 
-Started StartWith(const std::string& name, const std::vector<std::pair<std::string, std::string>>& env) {
+Started StartWith(const std::string& name, const xserver::Environment& env) {
   int fds[2];
-  if (pipe(fds) != 0) return {};
-  const std::string path = std::string(PROGRAM_DIR) + "/" + name;
-  const pid_t parent = getpid();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (getppid() != parent) _exit(127);
-    for (const auto& [var, value] : env) value.empty() ? unsetenv(var.c_str()) : setenv(var.c_str(), value.c_str(), 1);
-    dup2(fds[1], 2);
-    close(fds[0]);
-    close(fds[1]);
-    execl(path.c_str(), name.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  if (pipe2(fds, O_CLOEXEC) != 0) return {};
+  const pid_t pid = xserver::Spawn({std::string(PROGRAM_DIR) + "/" + name}, env, fds[1]);
   close(fds[1]);
   return {pid, fds[0]};
 }

@@ -111,12 +111,12 @@ void Solvane::MakeSystemFromPoints() {
     if (T_a(kSyA1) * T_a(kSyB2) == T_a(kSyA2) * T_a(kSyB1)) continue;
     break;
   }
-  auto yTerm = [](float b) { return (b > 0 ? "+" : "") + CoefficientText(b); };
   X_sa(1) = NumberTextOf(T_a(kSyX0));
   X_sa(2) = NumberTextOf(T_a(kSyY0));
-  X_sa(3) = CoefficientText(T_a(kSyA1)) + "x" + yTerm(T_a(kSyB1)) + "y=" + NumberTextOf(T_a(kSyC1)) + "…①";
-  X_sa(4) = CoefficientText(T_a(kSyA2)) + "x" + (T_a(kSyB2) == 0 ? "" : yTerm(T_a(kSyB2)) + "y") + "=" +
-            NumberTextOf(T_a(kSyC2)) + "…②";
+  X_sa(3) = CoefficientText(T_a(kSyA1)) + "x" + SignedCoefficientText(T_a(kSyB1)) + "y=" + NumberTextOf(T_a(kSyC1)) +
+            "…①";
+  X_sa(4) = CoefficientText(T_a(kSyA2)) + "x" + (T_a(kSyB2) == 0 ? "" : SignedCoefficientText(T_a(kSyB2)) + "y") +
+            "=" + NumberTextOf(T_a(kSyC2)) + "…②";
 }
 
 void Solvane::SystemFromGraph() {
@@ -181,7 +181,7 @@ void Solvane::MakeCrossingNumbers() {
   X_sa(6) = ConstantText(T_a(kCrDK));
   X_sa(7) = NumberTextOf(-T_a(kCrDK));
   X_sa(8) = NumberTextOf(x0);
-  X_sa(9) = x0 < 0 ? "(" + NumberTextOf(x0) + ")" : NumberTextOf(x0);
+  X_sa(9) = BracketedText(x0);
   X_sa(10) = NumberTextOf(T_a(kCrM1));
   X_sa(11) = NumberTextOf(T_a(kCrM1X0));
   X_sa(12) = NumberTextOf(T_a(kCrY0));

@@ -12,6 +12,7 @@ namespace solvane {
 using kit::BracketedText;
 using kit::CoefficientText;
 using kit::NumberTextOf;
+using kit::SignedCoefficientText;
 using kit::SignedText;
 using kit::SignedWithZeroText;
 

@@ -163,12 +163,7 @@ inline std::string LastItemLine(const Rig& rig) {
   return s;
 }
 
-// Times the main-menu panel was drawn.
-inline int MenuPanels(const Rig& rig) {
-  int n = 0;
-  for (auto& b : rig.Ops(DrawOp::kBox)) n += b.x1 == 22 && b.y1 == 10 && b.x2 == 1342 && b.y2 == 610 && b.fill == 10;
-  return n;
-}
+using testing_harness::MenuPanels;
 
 // The next-step banner is up: the run waits for a number after the last worked step.
 inline int NextStepBanners(const Rig& rig) {

@@ -18,11 +18,7 @@ struct QuenbyRun {
   bool ended;
   explicit QuenbyRun(const std::string& keys) : rig(keys) { ended = rig.Run([&] { q.MainStartup(); }); }
 
-  int Panels() const {
-    int n = 0;
-    for (auto& b : rig.Ops(DrawOp::kBox)) n += b.x1 == 22 && b.y1 == 10 && b.x2 == 1342 && b.y2 == 610 && b.fill == 10;
-    return n;
-  }
+  int Panels() const { return testing_harness::MenuPanels(rig); }
   // Times an item line was shown: its first glyph at (16, 666).
   int ItemLines() const {
     int n = 0;

@@ -391,13 +391,7 @@ inline std::string Widened(std::string line) {
   return out;
 }
 
-// Main-menu panels drawn in a run.
-inline int MenuPanels(const Rig& rig) {
-  int n = 0;
-  for (const DrawOp& b : rig.Ops(DrawOp::kBox))
-    n += b.x1 == 22 && b.y1 == 10 && b.x2 == 1342 && b.y2 == 610 && b.fill == 10;
-  return n;
-}
+using testing_harness::MenuPanels;
 
 // A chapter's item line: shown on entry (after the work area is erased when `clearsOnEntry`),
 // shown again for an entry that names no item (0, one past the last, -1, 2.5, nothing), and its

@@ -274,9 +274,8 @@ inline void ExpectItemLineAgain(const Rig& rig, int key, const std::string& line
 }
 inline void ExpectMainMenu(const Rig& rig, int key) {
   const auto after = rig.AfterKey(key);
-  EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const DrawOp& op) {
-    return op.kind == DrawOp::kBox && op.x1 == 22 && op.y1 == 10 && op.x2 == 1342 && op.y2 == 610 && op.fill == 10;
-  })) << "the main menu after key " << key;
+  EXPECT_TRUE(std::any_of(after.begin(), after.end(), testing_harness::IsMenuPanel)) << "the main menu after key "
+                                                                                     << key;
 }
 inline void ExpectTypePage(const Rig& rig, int key, const std::string& heading) {
   const std::string page = testing_harness::PageText(rig.AfterKey(key));

@@ -49,10 +49,11 @@ class Soaker : public Tracker, public plat::KeySource {
   void PromptChanged() override { keys_.Flush(); }
 
  private:
-  std::string Here() const {
-    return "start " + std::to_string(result_.starts) + " (replay seed " + std::to_string(RunSeed()) + "), key " +
-           std::to_string(keyCount_) + ", " + Place();
+  // The running start as every report names it: "start N (replay seed S)".
+  std::string StartName(int64_t seed) const {
+    return "start " + std::to_string(result_.starts) + " (replay seed " + std::to_string(seed) + ")";
   }
+  std::string Here() const { return StartName(RunSeed()) + ", key " + std::to_string(keyCount_) + ", " + Place(); }
   int64_t RunSeed() const {
     std::lock_guard lock(mutex_);
     return shared_.seed;
@@ -129,10 +130,9 @@ std::string Soaker::Poll() {
     else shared_.keysFull = true;
   }
   if (options_.hangSeconds > 0) {
-    std::string place = "key " + std::to_string(keyCount_) + " (" + lastToken_ + "), read at " + Place() +
-                        ", start " + std::to_string(result_.starts);
+    const std::string place = "key " + std::to_string(keyCount_) + " (" + lastToken_ + "), read at " + Place() + ", ";
     std::lock_guard lock(mutex_);
-    shared_.place = place + " (replay seed " + std::to_string(shared_.seed) + ")";
+    shared_.place = place + StartName(shared_.seed);
   }
   timing_ = true;
   keyTime_ = Clock::now();
@@ -190,8 +190,7 @@ SoakResult Soaker::Run() {
       shared_.seed = seed;
       shared_.keys.clear();
       shared_.keysFull = false;
-      shared_.place = "start " + std::to_string(result_.starts) + " (replay seed " + std::to_string(seed) +
-                      "), before its first key";
+      shared_.place = StartName(seed) + ", before its first key";
     }
     Begin(&rt, &check);
     timing_ = false;

@@ -1,11 +1,11 @@
 #include "tools/window_probe/xserver.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <thread>
 // X11 last: its macros (None, Bool, Status) would clash with names above.
@@ -46,7 +46,7 @@ constexpr double kScale = 1920.0 / 1440.0, kTop = (1080 - 720 * kScale) / 2;
 
 bool OnPath(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
-pid_t Spawn(const std::vector<std::string>& args, const std::string& display, bool quiet) {
+pid_t Spawn(const std::vector<std::string>& args, const Environment& env, int errorFd) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -55,12 +55,16 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& display, bo
   if (pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != parent) _exit(127);  // the caller ended before the line above
-    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
-    if (quiet && !std::freopen("/dev/null", "w", stderr)) _exit(127);
+    for (const auto& [name, value] : env) value.empty() ? unsetenv(name.c_str()) : setenv(name.c_str(), value.c_str(), 1);
+    if (errorFd >= 0 && dup2(errorFd, 2) < 0) _exit(127);
     execvp(argv[0], argv.data());
     _exit(127);
   }
   return pid;
+}
+
+pid_t Spawn(const std::vector<std::string>& args, const std::string& display) {
+  return display.empty() ? Spawn(args) : Spawn(args, Environment{{"DISPLAY", display}});
 }
 
 std::optional<int> WaitExit(pid_t pid, std::chrono::milliseconds timeout) {
@@ -84,8 +88,10 @@ bool Screen::Start() {
   // by side.
   int fds[2];
   if (pipe(fds) != 0) return false;
-  xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"},
-                "", true);
+  const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {},
+                quiet);
+  if (quiet >= 0) close(quiet);
   close(fds[1]);
   std::string number;
   char ch;
@@ -110,12 +116,8 @@ WindowId Screen::Find(const std::string& name, std::chrono::milliseconds timeout
 }
 
 unsigned long Screen::PagePixel(WindowId w, int px, int py) {
-  const int x = static_cast<int>(px * kScale), y = static_cast<int>(py * kScale + kTop);
-  XImage* img = XGetImage(dpy_, w, x, y, 1, 1, AllPlanes, ZPixmap);
-  if (!img) return 0xFFFFFFFF;
-  const unsigned long p = XGetPixel(img, 0, 0) & 0xFFFFFF;
-  XDestroyImage(img);
-  return p;
+  const std::vector<unsigned long> pixel = PageArea(w, px, py, px + 1, py + 1);
+  return pixel.empty() ? 0xFFFFFFFF : pixel[0];
 }
 
 unsigned long Screen::WaitForPixel(WindowId w, int px, int py, unsigned long want, std::chrono::milliseconds timeout) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct _XDisplay;  // Xlib's Display; Xlib's macros stay out of the includers
@@ -17,10 +18,15 @@ using WindowId = unsigned long;  // Xlib's Window
 
 bool OnPath(const std::string& tool);
 
-// Starts a process (searched on the PATH), on the display when one is given. It is ended
-// (SIGTERM) when the caller ends, so that no server or program outlives a crashed probe or test.
-// quiet: its error output goes to /dev/null.
-pid_t Spawn(const std::vector<std::string>& args, const std::string& display = "", bool quiet = false);
+// Variables to set in a started process's environment; an empty value unsets one.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// Starts a process (searched on the PATH) with its environment so changed and its error output
+// going to errorFd when one is given. It is ended (SIGTERM) when the caller ends, so that no
+// server or program outlives a crashed probe or test.
+pid_t Spawn(const std::vector<std::string>& args, const Environment& env = {}, int errorFd = -1);
+// The same on the display (none given: the caller's).
+pid_t Spawn(const std::vector<std::string>& args, const std::string& display);
 
 // The exit status once the process has ended (128 + the signal when a signal ended it), or
 // nothing when it is still running after the timeout.
