@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -171,9 +172,28 @@ TEST_F(QuenbyWindow, EntryCursorFlickersOnTheScreenAtASteadyPace) {
   }
 }
 
+// Binds a spare key to the keysym for the rest of the server's life. xdotool types a character
+// that no key gives by binding a key only for the moment: a busy program may look the key up
+// after it is unbound and read no text.
+void BindSpareKey(Display* d, KeySym sym) {
+  int first = 0, last = 0, perKey = 0;
+  XDisplayKeycodes(d, &first, &last);
+  KeySym* map = XGetKeyboardMapping(d, static_cast<KeyCode>(first), last - first + 1, &perKey);
+  for (int k = last; k >= first; --k) {
+    const KeySym* row = map + static_cast<ptrdiff_t>(k - first) * perKey;
+    if (std::all_of(row, row + perKey, [](KeySym s) { return s == NoSymbol; })) {
+      XChangeKeyboardMapping(d, k, 1, &sym, 1);
+      break;
+    }
+  }
+  XFree(map);
+  XSync(d, False);
+}
+
 // With a Japanese input method on, "２" and Enter at the main menu open the same item line as
 // "2" and Enter.
 TEST_F(QuenbyWindow, AFullWidthDigitTypedWithAnInputMethodOpensItsItem) {
+  BindSpareKey(screen.connection(), 0x100FF12);  // the keysym of U+FF12 "２"
   // The item line, left of the entry field and its flickering cursor.
   auto itemLine = [&] { return screen.PageArea(w, 0, 650, 800, 700); };
   const auto menu = itemLine();
